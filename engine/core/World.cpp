@@ -1,0 +1,319 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+
+void StopRoutinesOf(Behaviour& b) {
+    if (Engine* engine = Engine::TryCurrent()) engine->Routines().StopAll(b);
+}
+
+void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&go);
+    for (int i = 0; i < go.transform().ChildCount(); ++i) CollectTree(go.transform().GetChild(i)->gameObject(), out);
+}
+}  // namespace
+
+bool World::IsRunning(const Behaviour& b) {
+    return b.started_ && b.enabled_ && b.gameObject_->activeInHierarchy_;
+}
+
+bool World::IsEnabledNow(const Behaviour& b) { return b.enabledCalled_; }
+
+size_t World::BehaviourCount() const {
+    return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+}
+
+void World::RefreshActivation(GameObject& root) {
+    std::vector<Ref<GameObject>> woke, slept;
+    std::function<void(GameObject&, bool)> recompute = [&](GameObject& go, bool parentActive) {
+        bool now = go.activeSelf_ && parentActive;
+        bool was = go.activeInHierarchy_;
+        go.activeInHierarchy_ = now;
+        if (go.IsLive()) {
+            if (now) woke.emplace_back(&go);  // waking is idempotent: it also adopts fresh copies
+            else if (was) slept.emplace_back(&go);
+        }
+        for (auto& child : go.transform_->children_) recompute(*child, now);
+    };
+    Transform* parent = root.transform_->Parent();
+    recompute(root, !parent || parent->gameObject().activeInHierarchy_);
+    for (auto& go : slept) {
+        if (go && !go->activeInHierarchy_) Sleep(*go);
+    }
+    for (auto& go : woke) {
+        if (go && go->activeInHierarchy_) Wake(*go);
+    }
+}
+
+bool World::WakeBehaviour(Behaviour& b) {
+    Ref<Behaviour> alive(&b);
+    GameObject& go = *b.gameObject_;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        Register(b);
+        Guarded(b, "Awake", [&] { b.Awake(); });
+        if (!alive || !go.activeInHierarchy_) return false;
+    }
+    if (b.enabled_ && !b.enabledCalled_) {
+        b.enabledCalled_ = true;
+        Guarded(b, "OnEnable", [&] { b.OnEnable(); });
+        if (!alive) return false;
+        QueueStart(b);
+    }
+    return go.activeInHierarchy_;
+}
+
+void World::Wake(GameObject& go) {
+    if (!go.IsLive()) return;
+    Ref<GameObject> alive(&go);
+    for (size_t i = 0; alive && go.activeInHierarchy_ && i < go.components_.size(); ++i) {
+        if (Behaviour* b = AsBehaviour(go.components_[i].get())) {
+            if (!WakeBehaviour(*b)) break;
+        }
+    }
+}
+
+void World::Sleep(GameObject& go) {
+    Ref<GameObject> alive(&go);
+    for (size_t i = 0; alive && i < go.components_.size(); ++i) {
+        Behaviour* b = AsBehaviour(go.components_[i].get());
+        if (!b) continue;
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+        }
+    }
+    for (size_t i = 0; alive && i < go.components_.size(); ++i) {
+        if (Behaviour* b = AsBehaviour(go.components_[i].get()); b && b->routineCount_ > 0) StopRoutinesOf(*b);
+    }
+}
+
+void World::OnComponentAttached(Component& component) {
+    Behaviour* b = AsBehaviour(&component);
+    if (b && b->gameObject_->IsLive() && b->gameObject_->activeInHierarchy_) WakeBehaviour(*b);
+}
+
+void World::OnEnabledChanged(Behaviour& b) {
+    GameObject& go = *b.gameObject_;
+    if (!go.IsLive() || !go.activeInHierarchy_ || !b.awoken_) return;
+    if (b.enabled_ && !b.enabledCalled_) {
+        b.enabledCalled_ = true;
+        Guarded(b, "OnEnable", [&] { b.OnEnable(); });
+        if (Ref<Behaviour>(&b)) QueueStart(b);
+    } else if (!b.enabled_ && b.enabledCalled_) {
+        b.enabledCalled_ = false;
+        Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void World::Register(Behaviour& b) {
+    b.registered_ = true;
+    b.order_ = b.ExecutionOrder();
+    pendingRegistration_.push_back(b.Handle());
+}
+
+void World::Unregister(Behaviour& b) {
+    if (!b.registered_) return;
+    b.registered_ = false;
+    if (b.updateIndex_ < behaviours_.size() && behaviours_[b.updateIndex_] == &b) {
+        behaviours_[b.updateIndex_] = nullptr;
+        hasHoles_ = true;
+    }
+}
+
+void World::MergeRegistrations() {
+    if (pendingRegistration_.empty()) return;
+    auto pending = std::move(pendingRegistration_);
+    pendingRegistration_.clear();
+    for (ObjectHandle handle : pending) {
+        auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
+        if (!b || !b->registered_) continue;
+        auto last = std::find_if(behaviours_.rbegin(), behaviours_.rend(), [](auto* x) { return x; });
+        if (last == behaviours_.rend() || (*last)->order_ <= b->order_) {
+            b->updateIndex_ = behaviours_.size();
+            behaviours_.push_back(b);
+            continue;
+        }
+        EndFrame();  // close holes so that the list stays sorted and indices stay right
+        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b->order_,
+                                   [](int order, const Behaviour* x) { return order < x->order_; });
+        at = behaviours_.insert(at, b);
+        for (auto it = at; it != behaviours_.end(); ++it) (*it)->updateIndex_ = static_cast<size_t>(it - behaviours_.begin());
+    }
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) return;
+    b.startQueued_ = true;
+    pendingStart_.push_back(b.Handle());
+}
+
+void World::RunPendingStarts() {
+    MergeRegistrations();
+    // Starts may create objects whose starts also belong before this frame's updates.
+    for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (ObjectHandle handle : batch) {
+            auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_ || !b->IsActiveAndEnabled()) continue;
+            b->started_ = true;
+            Guarded(*b, "Start", [&] { b->Start(); });
+        }
+        MergeRegistrations();
+    }
+}
+
+void World::RunFixedUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && IsRunning(*b)) Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    }
+}
+
+void World::RunUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && IsRunning(*b)) Guarded(*b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && IsRunning(*b)) Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+void World::Destroy(Object& object, float delay) {
+    if (dynamic_cast<Transform*>(&object)) {
+        Log::Error("Can't destroy the Transform of " + object.DebugName() + "; destroy its object instead");
+        return;
+    }
+    object.destroyPending_ = true;
+    pendingDestroy_.push_back({object.Handle(), Time::GameTimeAsDouble() + std::max(0.0f, delay)});
+}
+
+void World::RunDeferredDestroys(double gameTime) {
+    // Destroy hooks may destroy more: those due now go in the same frame.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<ObjectHandle> due;
+        std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+            if (p.due > gameTime) return false;
+            due.push_back(p.object);
+            return true;
+        });
+        if (due.empty()) return;
+        for (ObjectHandle handle : due) {
+            if (Object* object = Object::Resolve(handle)) DestroyImmediate(*object);
+        }
+    }
+}
+
+void World::DestroyImmediate(Object& object) {
+    if (object.dying_) return;
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        DestroyGameObject(*go);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        DestroyComponent(*component);
+    }
+}
+
+void World::RunDestroyHooks(GameObject& go) {
+    go.dying_ = true;
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : go.transform_->children_) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (child) RunDestroyHooks(*child);
+    }
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Behaviour* b = AsBehaviour(go.components_[i].get());
+        if (!b) continue;
+        b->dying_ = true;
+        if (b->routineCount_ > 0) StopRoutinesOf(*b);
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        Unregister(*b);
+    }
+}
+
+void World::DestroyGameObject(GameObject& go) {
+    Ref<GameObject> alive(&go);
+    if (go.IsLive() && go.activeInHierarchy_) {
+        std::vector<Ref<GameObject>> tree;
+        CollectTree(go, tree);
+        std::vector<Ref<GameObject>> active;
+        for (auto& g : tree) {
+            if (g->activeInHierarchy_) active.push_back(g);
+            g->activeInHierarchy_ = false;
+        }
+        for (auto& g : active) {
+            if (g) Sleep(*g);
+        }
+    }
+    if (!alive) return;
+    RunDestroyHooks(go);
+    if (!alive) return;
+    Transform* parent = go.transform_->parent_;
+    auto* list = parent ? &parent->children_ : (go.scene_ ? &go.scene_->roots_ : nullptr);
+    if (!list) return;  // a template root belongs to whoever holds it
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &go; });
+    if (it == list->end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list->erase(it);
+    owned.reset();
+}
+
+void World::DestroyComponent(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Can't destroy the Transform of " + component.DebugName() + "; destroy its object instead");
+        return;
+    }
+    GameObject& go = *component.gameObject_;
+    Ref<Component> alive(&component);
+    component.dying_ = true;
+    if (Behaviour* b = AsBehaviour(&component)) {
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (b->routineCount_ > 0) StopRoutinesOf(*b);
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        Unregister(*b);
+    }
+    if (!alive) return;
+    std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void World::DestroySceneObjects(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+    for (auto& root : roots) {
+        if (root) DestroyGameObject(*root);
+    }
+}
+
+void World::EndFrame() {
+    if (!hasHoles_) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = i;
+    hasHoles_ = false;
+}
+
+}  // namespace engine

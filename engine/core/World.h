@@ -1,0 +1,73 @@
+#pragma once
+// Drives the life cycle: wakes and sleeps objects as they become active or inactive,
+// keeps the update list, runs pending starts and the deferred destroys. Owned by the Engine;
+// game code reaches it through GameObject, Behaviour and Instantiate/Destroy.
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+
+class World {
+public:
+    World() = default;
+    World(const World&) = delete;
+
+    // Recomputes active-in-hierarchy below root and runs the hooks of what changed.
+    void RefreshActivation(GameObject& root);
+    void OnComponentAttached(Component& component);
+    void OnEnabledChanged(Behaviour& behaviour);
+
+    void Destroy(Object& object, float delay);
+    void DestroyImmediate(Object& object);
+    // Destroys every root of the scene, with hooks.
+    void DestroySceneObjects(Scene& scene);
+
+    void RunPendingStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDeferredDestroys(double gameTime);
+    void EndFrame();
+
+    template <class F>
+    void ForEachEnabledBehaviour(F&& visit) const {
+        for (Behaviour* b : behaviours_) {
+            if (b && IsEnabledNow(*b)) visit(*b);
+        }
+    }
+
+    size_t BehaviourCount() const;
+
+private:
+    struct PendingDestroy {
+        ObjectHandle object;
+        double due;
+    };
+
+    static bool IsRunning(const Behaviour& b);
+    static bool IsEnabledNow(const Behaviour& b);
+    bool WakeBehaviour(Behaviour& b);
+    void Wake(GameObject& go);
+    void Sleep(GameObject& go);
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void MergeRegistrations();
+    void QueueStart(Behaviour& b);
+    void DestroyGameObject(GameObject& go);
+    void DestroyComponent(Component& component);
+    void RunDestroyHooks(GameObject& go);
+
+    std::vector<Behaviour*> behaviours_;  // by execution order, then creation; null where removed
+    std::vector<ObjectHandle> pendingRegistration_;
+    std::vector<ObjectHandle> pendingStart_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    bool hasHoles_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// A fresh engine on a manual clock for each test; Step() runs whole frames.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine::testing {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() : engine(std::make_unique<ManualClock>()) {}
+
+    // Runs frames of dt seconds each (default: 60 frames a second).
+    void Step(int frames = 1, double dt = 1.0 / 60.0) { engine.Step(dt, frames); }
+
+    Engine engine;
+};
+
+}  // namespace engine::testing

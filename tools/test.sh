@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds both presets (plain and sanitized) and runs every test on each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh
+
+for preset in default asan; do
+  echo "== preset: $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+
+echo "== benchmarks (brief run)"
+for b in build/default/bench/bench_*; do
+  [[ -x $b ]] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null
+  echo "$(basename "$b"): ok"
+done
