@@ -1,7 +1,41 @@
 # Every outside library comes from Debian's packages (tools/setup.sh installs them).
+# Each is offered to the layers as one target under lib::.
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenGL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+
+# Imported targets are local to this folder; an interface library carries them everywhere.
+function(lib_target name target)
+  add_library(lib_${name} INTERFACE)
+  target_link_libraries(lib_${name} INTERFACE ${target})
+  add_library(lib::${name} ALIAS lib_${name})
+endfunction()
+lib_target(json nlohmann_json::nlohmann_json)
+lib_target(sqlite SQLite::SQLite3)
+lib_target(curl CURL::libcurl)
+lib_target(gl OpenGL::GL)
+lib_target(bullet PkgConfig::BULLET)
+lib_target(sdl2 PkgConfig::SDL2)
+lib_target(sdl2_mixer PkgConfig::SDL2_MIXER)
+lib_target(stb PkgConfig::STB)
+
+# Recast/Detour ship no CMake or pkg-config files.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(lib_recast INTERFACE)
+target_include_directories(lib_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(part Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${part}_LIBRARY ${part} REQUIRED)
+  target_link_libraries(lib_recast INTERFACE ${RECAST_${part}_LIBRARY})
+endforeach()
+add_library(lib::recast ALIAS lib_recast)
