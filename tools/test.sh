@@ -13,7 +13,7 @@ for preset in default asan; do
 done
 
 echo "== benchmarks (brief run)"
-for b in build/default/bench/bench_*; do
+for b in build/default/bench/*/bench_*; do
   [[ -x $b ]] || continue
   "$b" --benchmark_min_time=0.01 >/dev/null
   echo "$(basename "$b"): ok"

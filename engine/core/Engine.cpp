@@ -14,30 +14,41 @@ Engine* current = nullptr;
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()), startTime_(clock_->Now()), scenes_(world_) {
-    if (current) throw std::logic_error("An engine is already running");
+    : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
+      startTime_(clock_->Now()),
+      scenes_(world_) {
+    if (current)
+        throw std::logic_error("An engine is already running");
     current = this;
 }
 
 Engine::~Engine() {
     scenes_.UnloadAll();
     routines_.Clear();
-    for (auto& stage : stages_) stage.clear();
-    while (!systems_.empty()) systems_.pop_back();  // newest first: later systems may use earlier ones
+    for (auto& stage : stages_)
+        stage.clear();
+    while (!systems_.empty())
+        systems_.pop_back();  // newest first: later systems may use earlier ones
     current = nullptr;
 }
 
 Engine& Engine::Current() {
-    if (!current) throw std::logic_error("No engine is running");
+    if (!current)
+        throw std::logic_error("No engine is running");
     return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
-ManualClock* Engine::Manual() const { return dynamic_cast<ManualClock*>(clock_.get()); }
+ManualClock* Engine::Manual() const {
+    return dynamic_cast<ManualClock*>(clock_.get());
+}
 
 void Engine::AddSystemRaw(std::unique_ptr<EngineSystem> system, std::initializer_list<FrameStage> stages) {
-    for (FrameStage stage : stages) stages_[static_cast<int>(stage)].push_back(system.get());
+    for (FrameStage stage : stages)
+        stages_[static_cast<int>(stage)].push_back(system.get());
     systems_.push_back(std::move(system));
 }
 
@@ -60,7 +71,8 @@ void Engine::AdvanceClocks() {
 
 void Engine::RunPhysicsSteps() {
     const double step = time_.fixedDeltaTime;
-    if (step <= 0) return;
+    if (step <= 0)
+        return;
     const double frameTime = time_.time;
     const double frameDelta = time_.deltaTime;
     while (time_.fixedTime + step <= frameTime + 1e-9) {
@@ -83,7 +95,8 @@ void Engine::RunPosted() {
         std::lock_guard lock(postedMutex_);
         work.swap(posted_);
     }
-    for (auto& w : work) Guarded("posted work", w);
+    for (auto& w : work)
+        Guarded("posted work", w);
 }
 
 void Engine::Tick() {
@@ -109,7 +122,8 @@ void Engine::Tick() {
 
 void Engine::Step(double seconds, int frames) {
     ManualClock* manual = Manual();
-    if (!manual) throw std::logic_error("Engine::Step needs a manual clock");
+    if (!manual)
+        throw std::logic_error("Engine::Step needs a manual clock");
     for (int i = 0; i < frames; ++i) {
         manual->Advance(seconds);
         Tick();
@@ -132,9 +146,11 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::Quit() {
-    if (quitRequested_) return;
+    if (quitRequested_)
+        return;
     quitRequested_ = true;
-    world_.ForEachEnabledBehaviour([](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+    world_.ForEachEnabledBehaviour(
+        [](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -44,19 +44,22 @@ public:
 
     void UnsubscribeAll(const Object& owner) {
         for (auto& slot : slots_) {
-            if (slot->hasOwner && slot->owner == owner.Handle()) slot->removed = true;
+            if (slot->hasOwner && slot->owner == owner.Handle())
+                slot->removed = true;
         }
         Compact();
     }
 
     void Clear() {
-        for (auto& slot : slots_) slot->removed = true;
+        for (auto& slot : slots_)
+            slot->removed = true;
         Compact();
     }
 
     bool HasListeners() const {
         for (const auto& slot : slots_) {
-            if (Live(*slot)) return true;
+            if (Live(*slot))
+                return true;
         }
         return false;
     }
@@ -103,7 +106,8 @@ private:
     }
 
     void Compact() {
-        if (raising_ > 0) return;
+        if (raising_ > 0)
+            return;
         std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !Live(*s); });
     }
 

@@ -5,23 +5,35 @@
 
 namespace engine {
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
 
 namespace {
 template <class F>
 std::string FloatText(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, end);
 }
 }  // namespace
 
-std::string ToText(double value) { return FloatText(value); }
-std::string ToText(float value) { return FloatText(value); }
-std::string ToText(long long value) { return std::to_string(value); }
-std::string ToText(unsigned long long value) { return std::to_string(value); }
+std::string ToText(double value) {
+    return FloatText(value);
+}
+std::string ToText(float value) {
+    return FloatText(value);
+}
+std::string ToText(long long value) {
+    return std::to_string(value);
+}
+std::string ToText(unsigned long long value) {
+    return std::to_string(value);
+}
 
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string out;

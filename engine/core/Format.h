@@ -14,14 +14,30 @@ std::string ToText(double value);
 std::string ToText(float value);
 std::string ToText(long long value);
 std::string ToText(unsigned long long value);
-inline std::string ToText(int value) { return ToText(static_cast<long long>(value)); }
-inline std::string ToText(long value) { return ToText(static_cast<long long>(value)); }
-inline std::string ToText(unsigned value) { return ToText(static_cast<unsigned long long>(value)); }
-inline std::string ToText(unsigned long value) { return ToText(static_cast<unsigned long long>(value)); }
-inline std::string ToText(std::string_view value) { return std::string(value); }
-inline std::string ToText(const std::string& value) { return value; }
-inline std::string ToText(const char* value) { return value ? value : ""; }
-inline std::string ToText(char value) { return std::string(1, value); }
+inline std::string ToText(int value) {
+    return ToText(static_cast<long long>(value));
+}
+inline std::string ToText(long value) {
+    return ToText(static_cast<long long>(value));
+}
+inline std::string ToText(unsigned value) {
+    return ToText(static_cast<unsigned long long>(value));
+}
+inline std::string ToText(unsigned long value) {
+    return ToText(static_cast<unsigned long long>(value));
+}
+inline std::string ToText(std::string_view value) {
+    return std::string(value);
+}
+inline std::string ToText(const std::string& value) {
+    return value;
+}
+inline std::string ToText(const char* value) {
+    return value ? value : "";
+}
+inline std::string ToText(char value) {
+    return std::string(1, value);
+}
 
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& arguments);
 

@@ -17,7 +17,8 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding; the Transform goes last.
     transform_->children_.clear();
-    while (components_.size() > 1) components_.pop_back();
+    while (components_.size() > 1)
+        components_.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -32,7 +33,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         raw->scene_ = &scene;
         scene.roots_.push_back(std::move(object));
     }
-    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().RefreshActivation(*raw);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetWorld().RefreshActivation(*raw);
     return raw;
 }
 
@@ -40,10 +42,13 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
 }
 
-bool GameObject::IsLive() const { return scene_ && !scene_->IsBuilding(); }
+bool GameObject::IsLive() const {
+    return scene_ && !scene_->IsBuilding();
+}
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     if (Engine* engine = Engine::TryCurrent()) {
         engine->GetWorld().RefreshActivation(*this);
@@ -58,17 +63,22 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Component::C
     ref.gameObject_ = this;
     ref.clone_ = clone;
     components_.push_back(std::move(component));
-    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().OnComponentAttached(ref);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetWorld().OnComponentAttached(ref);
     return ref;
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    if (visit(*this)) return;
+    if (!includeInactive && !activeInHierarchy_)
+        return;
+    if (visit(*this))
+        return;
     std::function<bool(const GameObject&)> walk = [&](const GameObject& go) {
         for (const auto& child : go.transform_->children_) {
-            if (!includeInactive && !child->activeInHierarchy_) continue;
-            if (visit(*child) || walk(*child)) return true;
+            if (!includeInactive && !child->activeInHierarchy_)
+                continue;
+            if (visit(*child) || walk(*child))
+                return true;
         }
         return false;
     };
@@ -78,27 +88,32 @@ void GameObject::VisitTree(bool includeInactive, const std::function<bool(const 
 std::vector<GameObject*> GameObject::AllObjects() {
     std::vector<GameObject*> out;
     Engine* engine = Engine::TryCurrent();
-    if (!engine) return out;
+    if (!engine)
+        return out;
     std::function<void(GameObject&)> add = [&](GameObject& go) {
         out.push_back(&go);
-        for (auto& child : go.transform_->children_) add(*child);
+        for (auto& child : go.transform_->children_)
+            add(*child);
     };
     for (Scene* scene : {&engine->Scenes().ActiveScene(), &engine->Scenes().PersistentScene()}) {
-        for (GameObject* root : scene->GetRootGameObjects()) add(*root);
+        for (GameObject* root : scene->GetRootGameObjects())
+            add(*root);
     }
     return out;
 }
 
 GameObject* GameObject::Find(std::string_view name) {
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->name_ == name) return go;
+        if (go->activeInHierarchy_ && go->name_ == name)
+            return go;
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->tag_ == tag) return go;
+        if (go->activeInHierarchy_ && go->tag_ == tag)
+            return go;
     }
     return nullptr;
 }
@@ -106,7 +121,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go);
+        if (go->activeInHierarchy_ && go->tag_ == tag)
+            out.push_back(go);
     }
     return out;
 }

@@ -112,14 +112,16 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = dynamic_cast<T*>(c.get()))
+            return found;
     }
     return nullptr;
 }
 
 template <class T>
 T& GameObject::GetOrAddComponent() {
-    if (T* found = GetComponent<T>()) return *found;
+    if (T* found = GetComponent<T>())
+        return *found;
     return AddComponent<T>();
 }
 
@@ -127,7 +129,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+        if (auto* found = dynamic_cast<T*>(c.get()))
+            out.push_back(found);
     }
     return out;
 }
@@ -135,7 +138,8 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* result = nullptr;
-    VisitTree(includeInactive, [&](const GameObject& go) { return (result = go.GetComponent<T>()) != nullptr; });
+    VisitTree(includeInactive,
+              [&](const GameObject& go) { return (result = go.GetComponent<T>()) != nullptr; });
     return result;
 }
 
@@ -143,7 +147,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     VisitTree(includeInactive, [&](const GameObject& go) {
-        for (T* c : go.GetComponents<T>()) out.push_back(c);
+        for (T* c : go.GetComponents<T>())
+            out.push_back(c);
         return false;
     });
     return out;
@@ -153,8 +158,10 @@ template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = transform_; t; t = t->Parent()) {
         const GameObject& go = t->gameObject();
-        if (!includeInactive && !go.ActiveInHierarchy()) continue;
-        if (T* found = go.GetComponent<T>()) return found;
+        if (!includeInactive && !go.ActiveInHierarchy())
+            continue;
+        if (T* found = go.GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
@@ -162,8 +169,10 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* go : AllObjects()) {
-        if (!includeInactive && !go->ActiveInHierarchy()) continue;
-        if (T* found = go->GetComponent<T>()) return found;
+        if (!includeInactive && !go->ActiveInHierarchy())
+            continue;
+        if (T* found = go->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
@@ -172,8 +181,10 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* go : AllObjects()) {
-        if (!includeInactive && !go->ActiveInHierarchy()) continue;
-        for (T* c : go->GetComponents<T>()) out.push_back(c);
+        if (!includeInactive && !go->ActiveInHierarchy())
+            continue;
+        for (T* c : go->GetComponents<T>())
+            out.push_back(c);
     }
     return out;
 }

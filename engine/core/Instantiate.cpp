@@ -45,8 +45,10 @@ public:
     }
 
     static void Remap(GameObject& go, const CloneMap& map) {
-        for (auto& component : go.components_) component->RemapReferences(map);
-        for (auto& child : go.transform_->children_) Remap(*child, map);
+        for (auto& component : go.components_)
+            component->RemapReferences(map);
+        for (auto& child : go.transform_->children_)
+            Remap(*child, map);
     }
 
     static GameObject* Place(std::unique_ptr<GameObject> copy, Transform* parent) {
@@ -54,7 +56,8 @@ public:
         Scene* scene = parent ? parent->gameObject().scene_ : &Engine::Current().Scenes().ActiveScene();
         std::function<void(GameObject&)> setScene = [&](GameObject& go) {
             go.scene_ = scene;
-            for (auto& child : go.transform_->children_) setScene(*child);
+            for (auto& child : go.transform_->children_)
+                setScene(*child);
         };
         setScene(*raw);
         if (parent) {
@@ -69,12 +72,14 @@ public:
     static void MoveRootToScene(GameObject& root, Scene& to) {
         auto& roots = root.scene_->roots_;
         auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
-        if (it == roots.end()) return;
+        if (it == roots.end())
+            return;
         auto owned = std::move(*it);
         roots.erase(it);
         std::function<void(GameObject&)> setScene = [&](GameObject& go) {
             go.scene_ = &to;
-            for (auto& child : go.transform_->children_) setScene(*child);
+            for (auto& child : go.transform_->children_)
+                setScene(*child);
         };
         setScene(root);
         to.roots_.push_back(std::move(owned));
@@ -94,8 +99,10 @@ GameObject* InstantiateMapped(const GameObject& original, const Vector3* positio
     copy->SetName(original.Name() + "(Clone)");
     HierarchyAccess::Remap(*copy, map);
     GameObject* placed = HierarchyAccess::Place(std::move(copy), parent);
-    if (position) placed->transform().SetPosition(*position);
-    if (rotation) placed->transform().SetRotation(*rotation);
+    if (position)
+        placed->transform().SetPosition(*position);
+    if (rotation)
+        placed->transform().SetRotation(*rotation);
     if (find && found) {
         *found = const_cast<Object*>(find);
         *found = map.Remap(Ref<Object>(*found)).Get();
@@ -110,24 +117,29 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return detail::InstantiateMapped(original, nullptr, nullptr, parent, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return detail::InstantiateMapped(original, &position, &rotation, parent, nullptr, nullptr);
 }
 
 void Destroy(Object* object, float delay) {
-    if (!object) return;
+    if (!object)
+        return;
     Engine::Current().GetWorld().Destroy(*object, delay);
 }
 
 void DestroyImmediate(Object* object) {
-    if (!object) return;
-    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().DestroyImmediate(*object);
+    if (!object)
+        return;
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetWorld().DestroyImmediate(*object);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().Root().gameObject();
     Scene& persistent = Engine::Current().Scenes().PersistentScene();
-    if (root.GetScene() == &persistent) return;
+    if (root.GetScene() == &persistent)
+        return;
     if (!root.GetScene()) {
         Log::Error("DontDestroyOnLoad: " + root.Name() + " is a template, not a scene object");
         return;

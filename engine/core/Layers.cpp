@@ -23,15 +23,19 @@ namespace Layers {
 
 int NameToLayer(std::string_view name) {
     for (int i = 0; i < kCount; ++i) {
-        if (!Names()[i].empty() && Names()[i] == name) return i;
+        if (!Names()[i].empty() && Names()[i] == name)
+            return i;
     }
     return -1;
 }
 
-std::string LayerToName(int layer) { return layer >= 0 && layer < kCount ? Names()[layer] : std::string(); }
+std::string LayerToName(int layer) {
+    return layer >= 0 && layer < kCount ? Names()[layer] : std::string();
+}
 
 void SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
+    if (layer >= 0 && layer < kCount)
+        Names()[layer] = std::move(name);
 }
 
 }  // namespace Layers
@@ -40,7 +44,8 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (std::string_view name : names) {
         int layer = Layers::NameToLayer(name);
-        if (layer >= 0) mask.value |= 1u << layer;
+        if (layer >= 0)
+            mask.value |= 1u << layer;
     }
     return mask;
 }

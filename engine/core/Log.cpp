@@ -22,18 +22,27 @@ LogSinks& Sinks() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info: ";
-        case LogLevel::Warning: return "warning: ";
-        default: return "error: ";
+        case LogLevel::Info:
+            return "info: ";
+        case LogLevel::Warning:
+            return "warning: ";
+        default:
+            return "error: ";
     }
 }
 }  // namespace
 
 namespace Log {
 
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Write(LogLevel level, std::string_view text) {
     LogSinks& sinks = Sinks();
@@ -45,14 +54,16 @@ void Write(LogLevel level, std::string_view text) {
         sinks.file << Prefix(level) << text << '\n';
         sinks.file.flush();
     }
-    for (LogCapture* capture : sinks.captures) capture->Add(level, text);
+    for (LogCapture* capture : sinks.captures)
+        capture->Add(level, text);
 }
 
 bool SetFile(const std::filesystem::path& path) {
     LogSinks& sinks = Sinks();
     std::lock_guard lock(sinks.mutex);
     sinks.file.close();
-    if (path.empty()) return true;
+    if (path.empty())
+        return true;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     sinks.file.open(path, std::ios::app);

@@ -50,7 +50,8 @@ Object::~Object() {
 
 Object* Object::Resolve(ObjectHandle handle) {
     const Registry& r = Objects();
-    if (handle.index == 0 || handle.index >= r.slots.size()) return nullptr;
+    if (handle.index == 0 || handle.index >= r.slots.size())
+        return nullptr;
     const Slot& slot = r.slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
 }

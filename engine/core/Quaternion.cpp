@@ -14,13 +14,17 @@ Quaternion Euler(Vector3 degrees) {
     return qy * qx * qz;
 }
 
-Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3{x, y, z});
+}
 
 namespace {
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 360.0f - 1e-4f) d = 0.0f;
+    if (d < 0)
+        d += 360.0f;
+    if (d >= 360.0f - 1e-4f)
+        d = 0.0f;
     return d;
 }
 }  // namespace
@@ -43,13 +47,15 @@ Vector3 ToEuler(Quaternion q) {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = Vec3::Normalized(axis);
-    if (n == Vec3::zero) return identity;
+    if (n == Vec3::zero)
+        return identity;
     return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = Vec3::Normalized(forward);
-    if (f == Vec3::zero) return identity;
+    if (f == Vec3::zero)
+        return identity;
     Vector3 r = glm::cross(up, f);
     if (Vec3::SqrMagnitude(r) < 1e-10f) {  // forward along up: any right will do
         r = glm::cross(std::fabs(f.z) < 0.9f ? Vec3::forward : Vec3::right, f);
@@ -61,22 +67,27 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
     Vector3 a = Vec3::Normalized(from), b = Vec3::Normalized(to);
-    if (a == Vec3::zero || b == Vec3::zero) return identity;
+    if (a == Vec3::zero || b == Vec3::zero)
+        return identity;
     float d = glm::dot(a, b);
     if (d < -0.999999f) {
         Vector3 axis = glm::cross(Vec3::right, a);
-        if (Vec3::SqrMagnitude(axis) < 1e-6f) axis = glm::cross(Vec3::up, a);
+        if (Vec3::SqrMagnitude(axis) < 1e-6f)
+            axis = glm::cross(Vec3::up, a);
         return glm::angleAxis(Mathf::PI, Vec3::Normalized(axis));
     }
     Vector3 axis = glm::cross(a, b);
     return glm::normalize(Quaternion(1.0f + d, axis.x, axis.y, axis.z));
 }
 
-Quaternion Slerp(Quaternion a, Quaternion b, float t) { return glm::normalize(glm::slerp(a, b, Mathf::Clamp01(t))); }
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+    return glm::normalize(glm::slerp(a, b, Mathf::Clamp01(t)));
+}
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0.0f) b = -b;
+    if (glm::dot(a, b) < 0.0f)
+        b = -b;
     return glm::normalize(a * (1.0f - t) + b * t);
 }
 
@@ -87,10 +98,13 @@ float Angle(Quaternion a, Quaternion b) {
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
+    if (angle == 0.0f)
+        return to;
     return Slerp(from, to, std::fmin(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Inverse(Quaternion q) { return glm::inverse(q); }
+Quaternion Inverse(Quaternion q) {
+    return glm::inverse(q);
+}
 
 }  // namespace engine::Quat

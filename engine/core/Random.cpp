@@ -14,14 +14,21 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void InitState(uint32_t seed) { Generator().seed(seed); }
+void InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
-float Value() { return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0); }
+float Value() {
+    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
+}
 
-float Range(float min, float max) { return min + (max - min) * Value(); }
+float Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     std::uniform_int_distribution<int> d(min, maxExclusive - 1);
     return d(Generator());
 }
@@ -39,6 +46,8 @@ Vector3 OnUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 }  // namespace engine::Random

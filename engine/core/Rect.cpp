@@ -14,8 +14,12 @@ bool Bounds::Intersects(const Bounds& o) const {
     return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
 }
 
-void Bounds::Encapsulate(Vector3 p) { *this = FromMinMax(glm::min(Min(), p), glm::max(Max(), p)); }
+void Bounds::Encapsulate(Vector3 p) {
+    *this = FromMinMax(glm::min(Min(), p), glm::max(Max(), p));
+}
 
-Vector3 Bounds::ClosestPoint(Vector3 p) const { return glm::clamp(p, Min(), Max()); }
+Vector3 Bounds::ClosestPoint(Vector3 p) const {
+    return glm::clamp(p, Min(), Max());
+}
 
 }  // namespace engine

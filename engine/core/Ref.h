@@ -16,8 +16,7 @@ public:
     Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->Handle() : ObjectHandle{}) {}
     Ref(T& object) : handle_(static_cast<const Object&>(object).Handle()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or null once destroyed. Static cast is safe: the handle was taken from a T.
     T* Get() const { return static_cast<T*>(Object::Resolve(handle_)); }

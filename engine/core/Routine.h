@@ -72,7 +72,8 @@ private:
 enum class WaitKind { None, NextFrame, GameTime, RealTime, Until, While, EndOfFrame, FixedStep, Child };
 
 // Records what the suspended routine waits for; used by the wait types below.
-void BeginWait(Routine::Handle routine, WaitKind kind, double seconds = 0, std::function<bool()> predicate = {});
+void BeginWait(Routine::Handle routine, WaitKind kind, double seconds = 0,
+               std::function<bool()> predicate = {});
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

@@ -8,14 +8,19 @@
 namespace engine {
 
 SceneManager::SceneManager(World& world)
-    : world_(world), active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : world_(world),
+      active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 void SceneManager::AddFirstSceneHook(std::function<void()> hook) {
-    if (firstSceneLoaded_) return;
+    if (firstSceneLoaded_)
+        return;
     firstSceneHooks_.push_back(std::move(hook));
 }
 
@@ -25,11 +30,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     return operation;
 }
 
-bool SceneManager::LoadScene(const std::string& name) { return Build(name); }
+bool SceneManager::LoadScene(const std::string& name) {
+    return Build(name);
+}
 
 void SceneManager::ProcessPending() {
     // One load a frame, a frame after it was asked for.
-    if (requests_.empty()) return;
+    if (requests_.empty())
+        return;
     Request& request = requests_.front();
     if (request.operation->Progress() == 0.0f) {
         request.operation->SetProgress(0.5f);
@@ -58,15 +66,18 @@ bool SceneManager::Build(const std::string& name) {
     } else {
         built = false;
         Guarded("scene loader " + name, [&] { built = contentLoader_(name, *active_); });
-        if (!built) Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
+        if (!built)
+            Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
     }
     active_->building_ = false;
-    for (GameObject* root : active_->GetRootGameObjects()) world_.RefreshActivation(*root);
+    for (GameObject* root : active_->GetRootGameObjects())
+        world_.RefreshActivation(*root);
 
     if (!firstSceneLoaded_) {
         firstSceneLoaded_ = true;
         auto hooks = std::move(firstSceneHooks_);
-        for (auto& hook : hooks) Guarded("first scene hook", hook);
+        for (auto& hook : hooks)
+            Guarded("first scene hook", hook);
     }
     sceneLoaded.Raise(*active_);
     return built;

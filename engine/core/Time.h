@@ -6,9 +6,9 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;            // game time at this frame
-    double deltaTime = 0;       // game time since the last frame
-    double unscaledTime = 0;    // real time at this frame since start
+    double time = 0;          // game time at this frame
+    double deltaTime = 0;     // game time since the last frame
+    double unscaledTime = 0;  // real time at this frame since start
     double unscaledDeltaTime = 0;
     double realtimeSinceStartup = 0;
     double fixedTime = 0;  // time of the last physics step

@@ -13,15 +13,19 @@
 namespace engine {
 
 namespace {
-Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsBehaviour(Component* c) {
+    return dynamic_cast<Behaviour*>(c);
+}
 
 void StopRoutinesOf(Behaviour& b) {
-    if (Engine* engine = Engine::TryCurrent()) engine->Routines().StopAll(b);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->Routines().StopAll(b);
 }
 
 void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(&go);
-    for (int i = 0; i < go.transform().ChildCount(); ++i) CollectTree(go.transform().GetChild(i)->gameObject(), out);
+    for (int i = 0; i < go.transform().ChildCount(); ++i)
+        CollectTree(go.transform().GetChild(i)->gameObject(), out);
 }
 }  // namespace
 
@@ -29,10 +33,13 @@ bool World::IsRunning(const Behaviour& b) {
     return b.started_ && b.enabled_ && b.gameObject_->activeInHierarchy_;
 }
 
-bool World::IsEnabledNow(const Behaviour& b) { return b.enabledCalled_; }
+bool World::IsEnabledNow(const Behaviour& b) {
+    return b.enabledCalled_;
+}
 
 size_t World::BehaviourCount() const {
-    return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+    return static_cast<size_t>(
+        std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
 }
 
 void World::RefreshActivation(GameObject& root) {
@@ -42,18 +49,23 @@ void World::RefreshActivation(GameObject& root) {
         bool was = go.activeInHierarchy_;
         go.activeInHierarchy_ = now;
         if (go.IsLive()) {
-            if (now) woke.emplace_back(&go);  // waking is idempotent: it also adopts fresh copies
-            else if (was) slept.emplace_back(&go);
+            if (now)
+                woke.emplace_back(&go);  // waking is idempotent: it also adopts fresh copies
+            else if (was)
+                slept.emplace_back(&go);
         }
-        for (auto& child : go.transform_->children_) recompute(*child, now);
+        for (auto& child : go.transform_->children_)
+            recompute(*child, now);
     };
     Transform* parent = root.transform_->Parent();
     recompute(root, !parent || parent->gameObject().activeInHierarchy_);
     for (auto& go : slept) {
-        if (go && !go->activeInHierarchy_) Sleep(*go);
+        if (go && !go->activeInHierarchy_)
+            Sleep(*go);
     }
     for (auto& go : woke) {
-        if (go && go->activeInHierarchy_) Wake(*go);
+        if (go && go->activeInHierarchy_)
+            Wake(*go);
     }
 }
 
@@ -64,23 +76,27 @@ bool World::WakeBehaviour(Behaviour& b) {
         b.awoken_ = true;
         Register(b);
         Guarded(b, "Awake", [&] { b.Awake(); });
-        if (!alive || !go.activeInHierarchy_) return false;
+        if (!alive || !go.activeInHierarchy_)
+            return false;
     }
     if (b.enabled_ && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         Guarded(b, "OnEnable", [&] { b.OnEnable(); });
-        if (!alive) return false;
+        if (!alive)
+            return false;
         QueueStart(b);
     }
     return go.activeInHierarchy_;
 }
 
 void World::Wake(GameObject& go) {
-    if (!go.IsLive()) return;
+    if (!go.IsLive())
+        return;
     Ref<GameObject> alive(&go);
     for (size_t i = 0; alive && go.activeInHierarchy_ && i < go.components_.size(); ++i) {
         if (Behaviour* b = AsBehaviour(go.components_[i].get())) {
-            if (!WakeBehaviour(*b)) break;
+            if (!WakeBehaviour(*b))
+                break;
         }
     }
 }
@@ -89,29 +105,34 @@ void World::Sleep(GameObject& go) {
     Ref<GameObject> alive(&go);
     for (size_t i = 0; alive && i < go.components_.size(); ++i) {
         Behaviour* b = AsBehaviour(go.components_[i].get());
-        if (!b) continue;
+        if (!b)
+            continue;
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
         }
     }
     for (size_t i = 0; alive && i < go.components_.size(); ++i) {
-        if (Behaviour* b = AsBehaviour(go.components_[i].get()); b && b->routineCount_ > 0) StopRoutinesOf(*b);
+        if (Behaviour* b = AsBehaviour(go.components_[i].get()); b && b->routineCount_ > 0)
+            StopRoutinesOf(*b);
     }
 }
 
 void World::OnComponentAttached(Component& component) {
     Behaviour* b = AsBehaviour(&component);
-    if (b && b->gameObject_->IsLive() && b->gameObject_->activeInHierarchy_) WakeBehaviour(*b);
+    if (b && b->gameObject_->IsLive() && b->gameObject_->activeInHierarchy_)
+        WakeBehaviour(*b);
 }
 
 void World::OnEnabledChanged(Behaviour& b) {
     GameObject& go = *b.gameObject_;
-    if (!go.IsLive() || !go.activeInHierarchy_ || !b.awoken_) return;
+    if (!go.IsLive() || !go.activeInHierarchy_ || !b.awoken_)
+        return;
     if (b.enabled_ && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         Guarded(b, "OnEnable", [&] { b.OnEnable(); });
-        if (Ref<Behaviour>(&b)) QueueStart(b);
+        if (Ref<Behaviour>(&b))
+            QueueStart(b);
     } else if (!b.enabled_ && b.enabledCalled_) {
         b.enabledCalled_ = false;
         Guarded(b, "OnDisable", [&] { b.OnDisable(); });
@@ -125,7 +146,8 @@ void World::Register(Behaviour& b) {
 }
 
 void World::Unregister(Behaviour& b) {
-    if (!b.registered_) return;
+    if (!b.registered_)
+        return;
     b.registered_ = false;
     if (b.updateIndex_ < behaviours_.size() && behaviours_[b.updateIndex_] == &b) {
         behaviours_[b.updateIndex_] = nullptr;
@@ -134,12 +156,14 @@ void World::Unregister(Behaviour& b) {
 }
 
 void World::MergeRegistrations() {
-    if (pendingRegistration_.empty()) return;
+    if (pendingRegistration_.empty())
+        return;
     auto pending = std::move(pendingRegistration_);
     pendingRegistration_.clear();
     for (ObjectHandle handle : pending) {
         auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
-        if (!b || !b->registered_) continue;
+        if (!b || !b->registered_)
+            continue;
         auto last = std::find_if(behaviours_.rbegin(), behaviours_.rend(), [](auto* x) { return x; });
         if (last == behaviours_.rend() || (*last)->order_ <= b->order_) {
             b->updateIndex_ = behaviours_.size();
@@ -150,12 +174,14 @@ void World::MergeRegistrations() {
         auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b->order_,
                                    [](int order, const Behaviour* x) { return order < x->order_; });
         at = behaviours_.insert(at, b);
-        for (auto it = at; it != behaviours_.end(); ++it) (*it)->updateIndex_ = static_cast<size_t>(it - behaviours_.begin());
+        for (auto it = at; it != behaviours_.end(); ++it)
+            (*it)->updateIndex_ = static_cast<size_t>(it - behaviours_.begin());
     }
 }
 
 void World::QueueStart(Behaviour& b) {
-    if (b.started_ || b.startQueued_) return;
+    if (b.started_ || b.startQueued_)
+        return;
     b.startQueued_ = true;
     pendingStart_.push_back(b.Handle());
 }
@@ -168,9 +194,11 @@ void World::RunPendingStarts() {
         pendingStart_.clear();
         for (ObjectHandle handle : batch) {
             auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
-            if (!b) continue;
+            if (!b)
+                continue;
             b->startQueued_ = false;
-            if (b->started_ || !b->IsActiveAndEnabled()) continue;
+            if (b->started_ || !b->IsActiveAndEnabled())
+                continue;
             b->started_ = true;
             Guarded(*b, "Start", [&] { b->Start(); });
         }
@@ -182,7 +210,8 @@ void World::RunFixedUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        if (b && IsRunning(*b))
+            Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
     }
 }
 
@@ -190,7 +219,8 @@ void World::RunUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "Update", [&] { b->Update(); });
+        if (b && IsRunning(*b))
+            Guarded(*b, "Update", [&] { b->Update(); });
     }
 }
 
@@ -198,7 +228,8 @@ void World::RunLateUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+        if (b && IsRunning(*b))
+            Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
     }
 }
 
@@ -216,19 +247,23 @@ void World::RunDeferredDestroys(double gameTime) {
     for (int round = 0; round < 16; ++round) {
         std::vector<ObjectHandle> due;
         std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-            if (p.due > gameTime) return false;
+            if (p.due > gameTime)
+                return false;
             due.push_back(p.object);
             return true;
         });
-        if (due.empty()) return;
+        if (due.empty())
+            return;
         for (ObjectHandle handle : due) {
-            if (Object* object = Object::Resolve(handle)) DestroyImmediate(*object);
+            if (Object* object = Object::Resolve(handle))
+                DestroyImmediate(*object);
         }
     }
 }
 
 void World::DestroyImmediate(Object& object) {
-    if (object.dying_) return;
+    if (object.dying_)
+        return;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         DestroyGameObject(*go);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -239,16 +274,21 @@ void World::DestroyImmediate(Object& object) {
 void World::RunDestroyHooks(GameObject& go) {
     go.dying_ = true;
     std::vector<Ref<GameObject>> children;
-    for (auto& child : go.transform_->children_) children.emplace_back(child.get());
+    for (auto& child : go.transform_->children_)
+        children.emplace_back(child.get());
     for (auto& child : children) {
-        if (child) RunDestroyHooks(*child);
+        if (child)
+            RunDestroyHooks(*child);
     }
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Behaviour* b = AsBehaviour(go.components_[i].get());
-        if (!b) continue;
+        if (!b)
+            continue;
         b->dying_ = true;
-        if (b->routineCount_ > 0) StopRoutinesOf(*b);
-        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->routineCount_ > 0)
+            StopRoutinesOf(*b);
+        if (b->awoken_)
+            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         Unregister(*b);
     }
 }
@@ -260,21 +300,27 @@ void World::DestroyGameObject(GameObject& go) {
         CollectTree(go, tree);
         std::vector<Ref<GameObject>> active;
         for (auto& g : tree) {
-            if (g->activeInHierarchy_) active.push_back(g);
+            if (g->activeInHierarchy_)
+                active.push_back(g);
             g->activeInHierarchy_ = false;
         }
         for (auto& g : active) {
-            if (g) Sleep(*g);
+            if (g)
+                Sleep(*g);
         }
     }
-    if (!alive) return;
+    if (!alive)
+        return;
     RunDestroyHooks(go);
-    if (!alive) return;
+    if (!alive)
+        return;
     Transform* parent = go.transform_->parent_;
     auto* list = parent ? &parent->children_ : (go.scene_ ? &go.scene_->roots_ : nullptr);
-    if (!list) return;  // a template root belongs to whoever holds it
+    if (!list)
+        return;  // a template root belongs to whoever holds it
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &go; });
-    if (it == list->end()) return;
+    if (it == list->end())
+        return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     owned.reset();
@@ -282,7 +328,8 @@ void World::DestroyGameObject(GameObject& go) {
 
 void World::DestroyComponent(Component& component) {
     if (dynamic_cast<Transform*>(&component)) {
-        Log::Error("Can't destroy the Transform of " + component.DebugName() + "; destroy its object instead");
+        Log::Error("Can't destroy the Transform of " + component.DebugName() +
+                   "; destroy its object instead");
         return;
     }
     GameObject& go = *component.gameObject_;
@@ -293,26 +340,33 @@ void World::DestroyComponent(Component& component) {
             b->enabledCalled_ = false;
             Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
         }
-        if (b->routineCount_ > 0) StopRoutinesOf(*b);
-        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->routineCount_ > 0)
+            StopRoutinesOf(*b);
+        if (b->awoken_)
+            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         Unregister(*b);
     }
-    if (!alive) return;
+    if (!alive)
+        return;
     std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
 }
 
 void World::DestroySceneObjects(Scene& scene) {
     std::vector<Ref<GameObject>> roots;
-    for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+    for (GameObject* root : scene.GetRootGameObjects())
+        roots.emplace_back(root);
     for (auto& root : roots) {
-        if (root) DestroyGameObject(*root);
+        if (root)
+            DestroyGameObject(*root);
     }
 }
 
 void World::EndFrame() {
-    if (!hasHoles_) return;
+    if (!hasHoles_)
+        return;
     std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = i;
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->updateIndex_ = i;
     hasHoles_ = false;
 }
 

@@ -1,0 +1,80 @@
+#include "engine/app/RunOptions.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+const char* RunOptions::Usage() {
+    return "usage: parkour [--headless] [--frames N] [--seconds S] [--frame-time S] [--data DIR]\n"
+           "               [--input FILE] [--scene NAME]\n"
+           "  --headless      run without a window (the default where there is no display)\n"
+           "  --frames N      stop after N frames\n"
+           "  --seconds S     stop after S seconds of game clock (headless: of the manual clock)\n"
+           "  --frame-time S  seconds per headless frame (default 1/60)\n"
+           "  --data DIR      folder for saved state, logs and service files\n"
+           "  --input FILE    scripted input for a headless run\n"
+           "  --scene NAME    start in this scene\n";
+}
+
+std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    RunOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseNumber(text, options.frames) || options.frames < 0) {
+                error = "--frames takes a whole number >= 0, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seconds" || arg == "--frame-time") {
+            if (!value(text))
+                return std::nullopt;
+            double number = 0;
+            if (!ParseNumber(text, number) || number < 0 || (arg == "--frame-time" && number == 0)) {
+                error = arg + " takes a positive number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            (arg == "--seconds" ? options.seconds : options.frameTime) = number;
+        } else if (arg == "--data") {
+            if (!value(text))
+                return std::nullopt;
+            options.dataFolder = text;
+        } else if (arg == "--input") {
+            if (!value(text))
+                return std::nullopt;
+            options.inputFile = text;
+        } else if (arg == "--scene") {
+            if (!value(text))
+                return std::nullopt;
+            options.scene = text;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace engine
