@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/DateTime.h"
+
+namespace engine {
+namespace {
+
+// Local times follow Europe/Berlin: +1 h in winter, +2 h in summer.
+class DateTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+};
+
+TEST_F(DateTimeTest, CalendarPartsAndTicks) {
+    EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
+    DateTime d(2026, 12, 26, 6, 14, 57);
+    EXPECT_EQ(d.Year(), 2026);
+    EXPECT_EQ(d.Month(), 12);
+    EXPECT_EQ(d.Day(), 26);
+    EXPECT_EQ(d.ToIsoString(), "2026-12-26T06:14:57");
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime(2024, 2, 29).AddDays(1).ToIsoString(), "2024-03-01T00:00:00");
+    EXPECT_EQ(DateTime(2026, 13, 1).ToIsoString(), "2027-01-01T00:00:00") << "months carry over";
+}
+
+TEST_F(DateTimeTest, LocalAndUtcFollowDaylightSaving) {
+    struct Case {
+        DateTime utc;
+        int localHour;
+    };
+    for (const Case& c : {Case{DateTime(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc), 13},
+                          Case{DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Utc), 14},
+                          Case{DateTime(2026, 3, 29, 0, 59, 0, DateTimeKind::Utc), 1},
+                          Case{DateTime(2026, 3, 29, 1, 0, 0, DateTimeKind::Utc), 3}}) {
+        DateTime local = c.utc.ToLocalTime();
+        EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+        EXPECT_EQ(local.Hour(), c.localHour) << c.utc.ToIsoString();
+        EXPECT_EQ(local.ToUniversalTime().Ticks(), c.utc.Ticks()) << c.utc.ToIsoString();
+    }
+}
+
+TEST_F(DateTimeTest, NowIsLocalAndNearUtcNow) {
+    DateTime now = DateTime::Now();
+    EXPECT_EQ(now.Kind(), DateTimeKind::Local);
+    double apart = (now.ToUniversalTime() - DateTime::UtcNow()).TotalSeconds();
+    EXPECT_LT(std::abs(apart), 5.0);
+    EXPECT_EQ(DateTime::Today().Hour(), 0);
+}
+
+}  // namespace
+}  // namespace engine
