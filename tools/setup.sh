@@ -10,7 +10,7 @@ packages=(
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-mixer-dev libstb-dev fonts-dejavu-core
   libcurl4-openssl-dev
-  xvfb xauth libgl1-mesa-dri
+  libgl-dev xvfb xauth libgl1-mesa-dri
 )
 
 missing=()
