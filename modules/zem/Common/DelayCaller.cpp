@@ -1,0 +1,9 @@
+#include "modules/zem/Common/DelayCaller.h"
+
+namespace ZemExtension {
+
+void DelayCaller::ResetNextTime() {
+    nextTime = CurrentTime() + timeDelay;
+}
+
+}  // namespace ZemExtension
