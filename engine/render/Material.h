@@ -1,0 +1,73 @@
+#pragma once
+// Named shader properties (floats, ints, colours, vectors, textures), keywords and a render
+// queue. The drawing backend reads them by name; unknown names read as defaults.
+// Materials are shared between renderers; Renderer::GetMaterial() hands out per-renderer copies.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Material {
+public:
+    static constexpr int GeometryQueue = 2000;
+    static constexpr int TransparentQueue = 3000;
+
+    explicit Material(std::string name = "Material", std::string shader = "Standard");
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Shader() const { return shader_; }
+    void SetShader(std::string shader) { shader_ = std::move(shader); }
+
+    void SetFloat(std::string_view property, float value);
+    float GetFloat(std::string_view property) const;  // 0 when unset
+    void SetInt(std::string_view property, int value);
+    int GetInt(std::string_view property) const;  // 0 when unset
+    void SetColor(std::string_view property, Color value);
+    Color GetColor(std::string_view property) const;  // white when unset
+    void SetVector(std::string_view property, Vector4 value);
+    Vector4 GetVector(std::string_view property) const;  // zero when unset
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;  // null when unset
+    // Texture offset and scale (tiling), in texture widths.
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureScale(std::string_view property, Vector2 scale);
+    Vector2 GetTextureScale(std::string_view property) const;  // (1, 1) when unset
+    // Any property of any kind under this name.
+    bool HasProperty(std::string_view property) const;
+
+    // The main colour ("_Color") and main texture ("_MainTex").
+    Color MainColor() const { return GetColor("_Color"); }
+    void SetMainColor(Color c) { SetColor("_Color", c); }
+
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+
+    // Drawing order: lower queues draw first; -1 takes the shader's (GeometryQueue).
+    int RenderQueue() const { return renderQueue_ < 0 ? GeometryQueue : renderQueue_; }
+    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+
+private:
+    std::string name_;
+    std::string shader_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, int, std::less<>> ints_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, Vector4, std::less<>> vectors_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, Vector2, std::less<>> textureOffsets_;
+    std::map<std::string, Vector2, std::less<>> textureScales_;
+    std::set<std::string, std::less<>> keywords_;
+    int renderQueue_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// An image the drawing backend uploads; the model keeps only what code asks of it.
+#include <string>
+
+namespace engine {
+
+struct Texture {
+    std::string name;
+    int width = 0;  // pixels
+    int height = 0;
+};
+
+}  // namespace engine
