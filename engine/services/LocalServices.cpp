@@ -1,0 +1,25 @@
+#include "engine/services/LocalServices.h"
+
+#include "engine/core/Application.h"
+#include "engine/services/DesktopUrlOpener.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAnalytics.h"
+#include "engine/services/LocalAttribution.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/LoggedHaptics.h"
+
+namespace engine {
+
+void AddLocalServices(Engine& engine, DisplayMode mode) {
+    const auto data = Application::PersistentDataPath();
+    ServiceSettings settings = ServiceSettings::Load(data, Application::ContentPath());
+    // Completions are handed out early in the frame, before the game's updates see them.
+    engine.AddSystem<LocalAdNetwork>({FrameStage::Input}, engine, settings.ads, mode);
+    engine.AddSystem<LocalRemoteConfig>({FrameStage::Input}, engine, settings.remoteConfig, data);
+    engine.AddSystem<LocalAnalytics>({}, data);
+    engine.AddSystem<LocalAttribution>({}, data);
+    engine.AddSystem<DesktopUrlOpener>({FrameStage::EndOfFrame}, settings.urls, mode);
+    engine.AddSystem<LoggedHaptics>({});
+}
+
+}  // namespace engine

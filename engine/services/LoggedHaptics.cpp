@@ -1,0 +1,11 @@
+#include "engine/services/LoggedHaptics.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void LoggedHaptics::Impact(HapticImpact impact) {
+    Log::Info(impact == HapticImpact::Soft ? "Haptic impact: soft" : "Haptic impact: medium");
+}
+
+}  // namespace engine
