@@ -1,0 +1,35 @@
+#pragma once
+// An on/off control: a click flips it; its check graphic shows while on.
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+public:
+    Toggle() = default;
+    Toggle(const Toggle&) = default;
+
+    bool IsOn() const { return isOn_; }
+    void SetIsOn(bool on);  // raises onValueChanged when it changes
+    void SetIsOnWithoutNotify(bool on);
+    // The check mark, shown (enabled) only while on.
+    Graphic* CheckGraphic() const;
+    void SetCheckGraphic(Graphic* graphic);
+
+    Event<bool> onValueChanged;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnEnable() override;
+
+protected:
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    void ShowCheck() const;
+
+    bool isOn_ = true;
+    Ref<Graphic> graphic_;
+};
+
+}  // namespace engine
