@@ -7,6 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitive.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/TextMesh.h"
 
 using namespace engine;
 
@@ -30,6 +40,11 @@ public:
     void Start() override {
         crate_ = GameObject::CreateDetached("Crate");
         crate_->AddComponent<Crate>();
+        crate_->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+        crate_->AddComponent<MeshFilter>().SetMesh(GetPrimitiveMesh(PrimitiveType::Cube));
+        auto material = std::make_shared<Material>("Crate");
+        material->SetMainColor({0.6f, 0.4f, 0.25f, 1});
+        crate_->AddComponent<MeshRenderer>().SetSharedMaterial(material);
         StartRoutine(Drop());
     }
 
@@ -37,7 +52,8 @@ private:
     Routine Drop() {
         for (int i = 0; i < 3; ++i) {
             co_await WaitForSeconds{1};
-            GameObject* copy = Instantiate(*crate_, Vector3{static_cast<float>(i), 5, 0}, Quat::identity);
+            GameObject* copy =
+                Instantiate(*crate_, Vector3{static_cast<float>(i) - 1, 1.5f, 1}, Quat::identity);
             Destroy(copy, 2);
         }
         auto* spinner = GameObject::FindObjectOfType<Spinner>();
@@ -52,7 +68,53 @@ private:
 
 void RegisterDemoScene(SceneManager& scenes) {
     scenes.Register("Demo", [](Scene&) {
-        GameObject::Create("Spinner")->AddComponent<Spinner>();
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>();
+        camera->transform().SetPosition({0, 3, -8});
+        camera->transform().LookAt(Vector3{0, 1, 0});
+
+        GameObject* sun = GameObject::Create("Sun");
+        sun->AddComponent<Light>().SetType(LightType::Directional);
+        sun->transform().SetRotation(Quat::Euler(50, -30, 0));
+
+        GameObject* ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
+        ground->GetComponent<MeshRenderer>()->GetMaterial()->SetMainColor({0.45f, 0.6f, 0.4f, 1});
+
+        GameObject* spinner = CreatePrimitive(PrimitiveType::Cube, "Spinner");
+        spinner->transform().SetPosition({-2, 0.5f, 0});
+        spinner->GetComponent<MeshRenderer>()->GetMaterial()->SetMainColor({0.9f, 0.5f, 0.2f, 1});
+        spinner->AddComponent<Spinner>();
+
+        GameObject* ball = CreatePrimitive(PrimitiveType::Sphere, "Ball");
+        ball->transform().SetPosition({2, 0.5f, 0});
+        ball->GetComponent<MeshRenderer>()->GetMaterial()->SetMainColor({0.3f, 0.5f, 0.9f, 1});
+
+        GameObject* sparks = GameObject::Create("Sparks");
+        sparks->transform().SetPosition({0, 0.2f, 1});
+        auto& particles = sparks->AddComponent<ParticleSystem>();
+        particles.SetStartSize(0.15f);
+        particles.SetStartSpeed(2);
+        particles.SetStartLifetime(1.5f);
+        particles.SetRateOverTime(40);
+        particles.SetStartColor({1, 0.85f, 0.3f, 1});
+
+        GameObject* path = GameObject::Create("Path");
+        auto& line = path->AddComponent<LineRenderer>();
+        line.SetPositions({{-3, 0.05f, -1}, {0, 0.05f, -2}, {3, 0.05f, -1}});
+        line.SetStartWidth(0.1f);
+        line.SetEndWidth(0.1f);
+        line.SetStartColor({1, 1, 1, 1});
+        line.SetEndColor({1, 0.2f, 0.2f, 1});
+
+        GameObject* sign = GameObject::Create("Sign");
+        sign->transform().SetPosition({0, 2.5f, 0});
+        auto& text = sign->AddComponent<TextMesh>();
+        text.SetText("Parkour");
+        text.SetFontSize(48);
+        text.SetCharacterSize(0.05f);
+        text.SetAnchor(TextAnchor::MiddleCenter);
+
         GameObject::Create("Dropper")->AddComponent<Dropper>();
     });
 }

@@ -7,12 +7,53 @@
 #include "app/DemoScene.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/RunOptions.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
+
+namespace {
+
+bool StartGame(Engine& engine, const RunOptions& options) {
+    RegisterDemoScene(engine.Scenes());
+    return engine.Scenes().LoadScene(options.scene.empty() ? "Demo" : options.scene);
+}
+
+int RunHeadless(RunOptions options) {
+    Engine engine(std::make_unique<ManualClock>());
+    Input& input = Input::Install(engine);
+    if (!options.inputFile.empty())
+        input.PlayScript(InputScript::Load(options.inputFile));
+    if (!StartGame(engine, options))
+        return 1;
+    if (options.frames == 0 && options.seconds == 0)
+        options.seconds = 5;
+    RunSummary summary = HeadlessRunner(options).Run(engine);
+    Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
+                     static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
+    return 0;
+}
+
+int RunWindowed(const RunOptions& options) {
+    Engine engine;
+    Input::Install(engine);
+    WindowRunSettings settings;
+    settings.window.width = options.width;
+    settings.window.height = options.height;
+    settings.window.fullscreen = options.fullscreen;
+    settings.frames = options.frames;
+    settings.screenshotFile = options.screenshot.string();
+    bool started = true;
+    if (!WindowRunner(settings).Run(engine, [&] { started = StartGame(engine, options); }))
+        return 1;
+    return started ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,17 +69,6 @@ int main(int argc, char** argv) {
     if (!options->dataFolder.empty())
         Application::SetPersistentDataPath(options->dataFolder);
     Log::SetFile(Application::PersistentDataPath() / "log.txt");
-
-    Engine engine(std::make_unique<ManualClock>());
-    RegisterDemoScene(engine.Scenes());
-    const std::string scene = options->scene.empty() ? "Demo" : options->scene;
-    if (!engine.Scenes().LoadScene(scene))
-        return 1;
-    if (options->frames == 0 && options->seconds == 0)
-        options->seconds = 5;
-
-    RunSummary summary = HeadlessRunner(*options).Run(engine);
-    Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
-                     static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
-    return 0;
+    const bool window = !options->headless && Window::DisplayAvailable();
+    return window ? RunWindowed(*options) : RunHeadless(*options);
 }

@@ -14,14 +14,17 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* RunOptions::Usage() {
     return "usage: parkour [--headless] [--frames N] [--seconds S] [--frame-time S] [--data DIR]\n"
-           "               [--input FILE] [--scene NAME]\n"
+           "               [--input FILE] [--scene NAME] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
            "  --headless      run without a window (the default where there is no display)\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game clock (headless: of the manual clock)\n"
            "  --frame-time S  seconds per headless frame (default 1/60)\n"
            "  --data DIR      folder for saved state, logs and service files\n"
            "  --input FILE    scripted input for a headless run\n"
-           "  --scene NAME    start in this scene\n";
+           "  --scene NAME    start in this scene\n"
+           "  --screenshot F  write the last frame as a PNG (with --frames)\n"
+           "  --size WxH      window size in pixels (default 1280x720)\n"
+           "  --fullscreen    fill the screen\n";
 }
 
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +68,21 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             if (!value(text))
                 return std::nullopt;
             options.inputFile = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text))
+                return std::nullopt;
+            options.screenshot = text;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--size") {
+            if (!value(text))
+                return std::nullopt;
+            size_t x = text.find('x');
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), options.width) ||
+                !ParseNumber(text.substr(x + 1), options.height) || options.width < 1 || options.height < 1) {
+                error = "--size takes WIDTHxHEIGHT in pixels, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--scene") {
             if (!value(text))
                 return std::nullopt;

@@ -15,6 +15,10 @@ struct RunOptions {
     std::filesystem::path dataFolder;  // empty: the user's data folder
     std::filesystem::path inputFile;   // a scripted input file for headless runs
     std::string scene;                 // the first scene; empty: the game's own
+    std::filesystem::path screenshot;  // write the last frame here (a window run)
+    int width = 1280;                  // window size in pixels
+    int height = 720;
+    bool fullscreen = false;
     bool help = false;
 
     // Parses argv; nullopt with the reason in error for unknown or malformed arguments.

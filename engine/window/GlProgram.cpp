@@ -93,3 +93,11 @@ void GlProgram::Set(const char* name, const Matrix4x4& value) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void GlProgram::Set(const char* name, const glm::mat3& value) {
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+}  // namespace engine

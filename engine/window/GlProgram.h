@@ -24,6 +24,7 @@ public:
     void Set(const char* name, Vector4 value);
     void Set(const char* name, Color value);
     void Set(const char* name, const Matrix4x4& value);
+    void Set(const char* name, const glm::mat3& value);
 
 private:
     int Location(const char* name);

@@ -1,0 +1,28 @@
+#include "engine/window/GlBackend.h"
+
+#include "engine/render/Screen.h"
+#include "engine/window/GlResources.h"
+#include "engine/window/GlSceneRenderer.h"
+#include "engine/window/GlyphAtlas.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+GlBackend::GlBackend(Window& window)
+    : window_(window),
+      resources_(std::make_unique<GlResources>()),
+      glyphs_(std::make_unique<GlyphAtlas>()),
+      scene_(std::make_unique<GlSceneRenderer>(*resources_, *glyphs_)) {}
+
+GlBackend::~GlBackend() = default;
+
+void GlBackend::Step(FrameStage stage) {
+    if (stage != FrameStage::Render)
+        return;
+    if (Screen::Width() != window_.Width() || Screen::Height() != window_.Height()) {
+        Screen::SetResolution(window_.Width(), window_.Height());
+    }
+    scene_->Draw();
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The window's drawing system: at the frame's drawing stage it draws the scene for every
+// camera and the UI on top, into the window's back buffer.
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class Window;
+class GlResources;
+class GlyphAtlas;
+class GlSceneRenderer;
+
+class GlBackend final : public EngineSystem {
+public:
+    explicit GlBackend(Window& window);
+    ~GlBackend() override;
+    void Step(FrameStage stage) override;
+
+private:
+    Window& window_;
+    std::unique_ptr<GlResources> resources_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<GlSceneRenderer> scene_;
+};
+
+}  // namespace engine
