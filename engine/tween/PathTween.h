@@ -1,0 +1,38 @@
+#pragma once
+// A move along a path through waypoints at a steady speed. The value is put on the first
+// waypoint when the tween starts; OnWaypointChange reports each waypoint reached, from
+// index 0 at the start (going back on yoyo returns, the closing point of a closed path as 0).
+#include <functional>
+#include <vector>
+
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPath.h"
+
+namespace engine {
+
+struct PathOptions {
+    PathType type = PathType::Linear;
+    int resolution = 10;  // samples a curved segment, >= 1
+    bool closed = false;
+};
+
+class PathTween final : public TweenCore {
+public:
+    using Setter = std::function<void(Vector3)>;
+
+    PathTween(Setter setter, std::vector<Vector3> waypoints, float seconds, PathOptions options);
+
+private:
+    float SpeedDistance() const override { return path_.Length(); }
+    void Apply(float eased, int loop, bool backwards) override;
+    int Reached(float distance, bool backwards) const;
+    void Announce(int reached, bool backwards);
+
+    Setter setter_;
+    TweenPath path_;
+    Vector3 loopOffset_;  // from the first waypoint to the last: incremental loops go on by it
+    int closingIndex_;    // index of the closing point of a closed path, else -1
+    int current_ = -1;
+};
+
+}  // namespace engine

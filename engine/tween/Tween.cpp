@@ -1,0 +1,113 @@
+#include "engine/tween/Tween.h"
+
+#include <utility>
+
+namespace engine {
+
+template <class F>
+Tween& Tween::Edit(F&& edit) {
+    if (auto core = core_.lock(); core && core->IsActive())
+        edit(*core);
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    return Edit([&](TweenCore& c) {
+        c.ease = ease;
+        c.customEase = nullptr;
+    });
+}
+Tween& Tween::SetEase(EaseFunction ease) {
+    return Edit([&](TweenCore& c) { c.customEase = std::move(ease); });
+}
+Tween& Tween::SetDelay(float seconds) {
+    return Edit([&](TweenCore& c) { c.delay = seconds; });
+}
+Tween& Tween::SetLoops(int count, LoopType type) {
+    return Edit([&](TweenCore& c) {
+        c.loops = count < 0 ? -1 : count;
+        c.loopType = type;
+    });
+}
+Tween& Tween::SetId(std::string id) {
+    return Edit([&](TweenCore& c) {
+        c.id = std::move(id);
+        c.objectId = {};
+    });
+}
+Tween& Tween::SetId(const Object& id) {
+    return Edit([&](TweenCore& c) {
+        c.id.clear();
+        c.objectId = id.Handle();
+    });
+}
+Tween& Tween::SetTarget(const Object& target) {
+    return Edit([&](TweenCore& c) { c.target = target.Handle(); });
+}
+Tween& Tween::SetUpdate(TweenUpdate update) {
+    return Edit([&](TweenCore& c) { c.update = update; });
+}
+Tween& Tween::SetSpeedBased(bool speedBased) {
+    return Edit([&](TweenCore& c) { c.speedBased = speedBased; });
+}
+Tween& Tween::SetRelative(bool relative) {
+    return Edit([&](TweenCore& c) { c.relative = relative; });
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+    return Edit([&](TweenCore& c) { c.onStart = std::move(callback); });
+}
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    return Edit([&](TweenCore& c) { c.onUpdate = std::move(callback); });
+}
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+    return Edit([&](TweenCore& c) { c.onStepComplete = std::move(callback); });
+}
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    return Edit([&](TweenCore& c) { c.onComplete = std::move(callback); });
+}
+Tween& Tween::OnKill(std::function<void()> callback) {
+    return Edit([&](TweenCore& c) { c.onKill = std::move(callback); });
+}
+Tween& Tween::OnWaypointChange(std::function<void(int)> callback) {
+    return Edit([&](TweenCore& c) { c.onWaypointChange = std::move(callback); });
+}
+
+void Tween::Play() {
+    Edit([](TweenCore& c) { c.SetPlaying(true); });
+}
+void Tween::Pause() {
+    Edit([](TweenCore& c) { c.SetPlaying(false); });
+}
+void Tween::Restart() {
+    Edit([](TweenCore& c) { c.Restart(); });
+}
+void Tween::Complete() {
+    Edit([](TweenCore& c) { c.Complete(); });
+}
+void Tween::Kill(bool complete) {
+    Edit([&](TweenCore& c) { complete ? c.Complete() : c.Kill(); });
+}
+
+bool Tween::IsActive() const {
+    auto core = core_.lock();
+    return core && core->IsActive() && !core->TargetGone();
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && core_.lock()->IsPlaying();
+}
+bool Tween::IsCompleted() const {
+    auto core = core_.lock();
+    return core && core->IsCompleted();
+}
+float Tween::Duration() const {
+    auto core = core_.lock();
+    return core ? core->duration : 0;
+}
+
+WaitUntil Tween::WaitForCompletion() const {
+    // The wait holds the state so that it can still tell after the tween has ended.
+    return WaitUntil{[core = core_.lock()] { return !core || !core->IsActive() || core->TargetGone(); }};
+}
+
+}  // namespace engine

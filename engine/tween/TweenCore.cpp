@@ -1,0 +1,162 @@
+#include "engine/tween/TweenCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Guard.h"
+
+namespace engine {
+
+namespace {
+// Sums of frame times fall a hair short of the duration they add up to.
+constexpr double EndSlack = 1e-6;
+}  // namespace
+
+bool TweenCore::TargetGone() const {
+    return target.index != 0 && Object::Resolve(target) == nullptr;
+}
+
+void TweenCore::Fire(const std::function<void()>& callback, const char* name) {
+    if (!callback)
+        return;
+    if (const Object* owner = Object::Resolve(target))
+        Guarded(*owner, name, callback);
+    else
+        Guarded(name, callback);
+}
+
+void TweenCore::Start() {
+    started_ = true;
+    Startup();
+    if (speedBased) {
+        const float speed = duration;
+        duration = speed > 0 ? SpeedDistance() / speed : 0;
+    }
+    Fire(onStart, "tween OnStart");
+}
+
+void TweenCore::ApplyAt(int loop, float progress) {
+    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+    const float t = backwards ? 1 - progress : progress;
+    Apply(customEase ? customEase(t) : EaseValue(ease, t), loop, backwards);
+}
+
+bool TweenCore::Render(double position) {
+    const int lastLoop = loops < 0 ? -1 : std::max(loops, 1) - 1;
+    const double loopLength = duration;
+    int reached = loopLength <= 0 ? (lastLoop < 0 ? 0 : lastLoop + 1)
+                                  : static_cast<int>(std::floor((position + EndSlack) / loopLength));
+    if (lastLoop >= 0)
+        reached = std::min(reached, lastLoop + 1);
+    if (reached < completedLoops_) {  // rewound inside a sequence
+        completedLoops_ = reached;
+    }
+    while (completedLoops_ < reached) {
+        ApplyAt(completedLoops_, 1);
+        ++completedLoops_;
+        if (completedLoops_ == lastLoop + 1) {
+            Fire(onUpdate, "tween OnUpdate");
+            Fire(onStepComplete, "tween OnStepComplete");
+            return true;
+        }
+        Fire(onStepComplete, "tween OnStepComplete");
+        if (!active_)
+            return false;
+    }
+    if (loopLength <= 0) {  // an endless zero-length tween holds its end
+        ApplyAt(completedLoops_, 1);
+        Fire(onUpdate, "tween OnUpdate");
+        return false;
+    }
+    const double inLoop = position - completedLoops_ * loopLength;
+    ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop / loopLength, 0.0, 1.0)));
+    Fire(onUpdate, "tween OnUpdate");
+    return false;
+}
+
+void TweenCore::Advance(double dt) {
+    if (!active_ || !playing_)
+        return;
+    if (TargetGone()) {
+        End(false);
+        return;
+    }
+    elapsed_ += dt;
+    if (!started_) {
+        if (elapsed_ + EndSlack < delay)
+            return;
+        Start();
+        if (!active_)
+            return;
+    }
+    if (Render(elapsed_ - delay) && active_)
+        Finish();
+}
+
+void TweenCore::Finish() {
+    completed_ = true;
+    Fire(onComplete, "tween OnComplete");
+    Kill();
+}
+
+void TweenCore::Complete() {
+    if (!active_)
+        return;
+    if (TargetGone()) {
+        End(false);
+        return;
+    }
+    if (!started_)
+        Start();
+    if (!active_)
+        return;
+    const int lastLoop = loops < 0 ? completedLoops_ : std::max(loops, 1) - 1;
+    ApplyAt(lastLoop, 1);
+    completedLoops_ = lastLoop + 1;
+    Fire(onUpdate, "tween OnUpdate");
+    Fire(onStepComplete, "tween OnStepComplete");
+    if (active_)
+        Finish();
+}
+
+void TweenCore::End(bool runOnKill) {
+    if (!active_)
+        return;
+    active_ = false;
+    if (runOnKill)
+        Fire(onKill, "tween OnKill");
+    Ended(!runOnKill);
+}
+
+void TweenCore::Restart() {
+    if (!active_)
+        return;
+    elapsed_ = 0;
+    completedLoops_ = 0;
+    playing_ = true;
+    if (started_ && delay <= 0)
+        ApplyAt(0, 0);
+}
+
+void TweenCore::SeekInSequence(double local) {
+    if (!active_ || TargetGone() || local + EndSlack < delay)
+        return;
+    if (!started_)
+        Start();
+    if (doneInSequence_ && local - delay + EndSlack >= FullDuration())
+        return;
+    doneInSequence_ = false;
+    if (Render(local - delay)) {
+        doneInSequence_ = true;
+        completed_ = true;
+        Fire(onComplete, "tween OnComplete");
+    }
+}
+
+void TweenCore::RewindInSequence() {
+    completedLoops_ = 0;
+    doneInSequence_ = false;
+    completed_ = false;
+}
+
+}  // namespace engine

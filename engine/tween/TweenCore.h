@@ -1,0 +1,111 @@
+#pragma once
+// The running state of one tween: options, callbacks and the clock that drives it through
+// its delay, its loops and its end. A kind of tween derives from it and writes its value in
+// Apply(); the handles (Tween, Sequence) and the factories (Tweens.h) are the public face.
+//
+// Adding a kind (the UI and render layers do this for their own properties): derive from
+// ValueTween<T> or wrap Tweens::To with a getter and a setter, set the owning object as the
+// target so the tween stops when the object is destroyed, and return the Tween.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+enum class LoopType {
+    Restart,      // every loop from the start to the end
+    Yoyo,         // every other loop from the end back to the start
+    Incremental,  // every loop goes on from where the last one ended
+};
+
+enum class TweenUpdate {
+    GameTime,     // scaled game time: stands still at time scale 0
+    Unscaled,     // real time: runs while the game is paused
+    PhysicsStep,  // advanced in each physics step by the step length
+};
+
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
+public:
+    TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    virtual ~TweenCore() = default;
+
+    // Options; set them before the tween starts.
+    float delay = 0;     // seconds before the start, once
+    float duration = 0;  // seconds of one loop (units per second when speedBased)
+    int loops = 1;       // -1: endless
+    LoopType loopType = LoopType::Restart;
+    Ease ease = DefaultEase;
+    EaseFunction customEase;  // wins over ease when set
+    TweenUpdate update = TweenUpdate::GameTime;
+    bool speedBased = false;
+    bool relative = false;  // the end value is an offset from the start value
+    std::string id;
+    ObjectHandle objectId;
+    ObjectHandle target;  // a destroyed target ends the tween without any callback
+
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
+
+    bool IsActive() const { return active_; }
+    bool IsPlaying() const { return active_ && playing_; }
+    bool IsCompleted() const { return completed_; }
+    bool HasStarted() const { return started_; }
+    bool InSequence() const { return inSequence_; }
+    // Seconds of all loops after the delay; endless tweens count one loop.
+    double FullDuration() const { return static_cast<double>(duration) * (loops < 0 ? 1 : loops); }
+    bool TargetGone() const;
+
+    void SetPlaying(bool playing) { playing_ = playing; }
+    // Moves the clock by dt seconds (top level only).
+    void Advance(double dt);
+    // Jumps to the end of the last loop (of the current one when endless), runs the
+    // completion callbacks and kills the tween.
+    void Complete();
+    // Stops where it is; runs onKill, never onComplete.
+    void Kill() { End(true); }
+    // Stops where it is; without onKill when the target is gone and nothing may be called.
+    void End(bool runOnKill);
+    // Back to the start of the delay, playing; values captured at the start are kept.
+    void Restart();
+
+    // Inside a sequence: shows the state at seconds since the child's place in it.
+    void SeekInSequence(double local);
+    void RewindInSequence();
+    void MarkInSequence() { inSequence_ = true; }
+
+protected:
+    // Reads the start values (called once, when the delay has passed).
+    virtual void Startup() {}
+    // The distance that a speed-based tween covers (units of the value).
+    virtual float SpeedDistance() const { return 0; }
+    // Writes the value for eased progress e of loop `loop` (backwards on yoyo returns).
+    virtual void Apply(float eased, int loop, bool backwards) = 0;
+    // After the tween has ended; quietly when its target was destroyed.
+    virtual void Ended(bool /*quietly*/) {}
+
+    // Full loops already done before `loop` that an incremental tween carries on from.
+    int Increments(int loop) const { return loopType == LoopType::Incremental ? loop : 0; }
+    void Fire(const std::function<void()>& callback, const char* name);
+
+private:
+    void Start();
+    void ApplyAt(int loop, float progress);
+    // Shows position seconds after the delay; true once the last loop has ended.
+    bool Render(double position);
+    void Finish();
+
+    double elapsed_ = 0;
+    int completedLoops_ = 0;
+    bool active_ = true;
+    bool playing_ = true;
+    bool started_ = false;
+    bool completed_ = false;
+    bool inSequence_ = false;
+    bool doneInSequence_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+
+namespace engine {
+
+namespace {
+TweenSystem* current = nullptr;
+
+bool Matches(const TweenCore& t, const Object& object) {
+    const ObjectHandle handle = object.Handle();
+    return t.target == handle || t.objectId == handle;
+}
+}  // namespace
+
+TweenSystem::TweenSystem() {
+    current = this;
+}
+
+TweenSystem::~TweenSystem() {
+    if (current == this)
+        current = nullptr;
+}
+
+TweenSystem& TweenSystem::Install(Engine& engine) {
+    if (auto* existing = engine.GetSystem<TweenSystem>())
+        return *existing;
+    return engine.AddSystem<TweenSystem>({FrameStage::PhysicsStep, FrameStage::Tweens});
+}
+
+TweenSystem& TweenSystem::Current() {
+    return current ? *current : Install(Engine::Current());
+}
+
+void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
+    tweens_.push_back(std::move(tween));
+}
+
+void TweenSystem::Step(FrameStage stage) {
+    if (stage == FrameStage::PhysicsStep || stage == FrameStage::Tweens)
+        Run(stage == FrameStage::PhysicsStep);
+}
+
+void TweenSystem::Run(bool physicsStep) {
+    const TimeState& time = Engine::Current().TimeData();
+    ++busy_;
+    // Tweens made by callbacks during this walk wait for the next update.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& tween = *tweens_[i];
+        if (tween.InSequence() || !tween.IsActive())
+            continue;
+        double dt = -1;
+        switch (tween.update) {
+            case TweenUpdate::GameTime:
+                dt = physicsStep ? -1 : time.deltaTime;
+                break;
+            case TweenUpdate::Unscaled:
+                dt = physicsStep ? -1 : time.unscaledDeltaTime;
+                break;
+            case TweenUpdate::PhysicsStep:
+                dt = physicsStep ? time.deltaTime : -1;
+                break;
+        }
+        if (dt < 0)
+            continue;
+        // Keeps the tween alive through its own callbacks.
+        std::shared_ptr<TweenCore> hold = tweens_[i];
+        Guarded("tween update", [&] { hold->Advance(dt); });
+    }
+    --busy_;
+    Compact();
+}
+
+void TweenSystem::Compact() {
+    if (busy_ > 0)
+        return;
+    std::erase_if(tweens_,
+                  [](const std::shared_ptr<TweenCore>& t) { return t->InSequence() || !t->IsActive(); });
+}
+
+template <class Match>
+int TweenSystem::KillWhere(Match match, bool complete) {
+    int reached = 0;
+    ++busy_;
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<TweenCore> tween = tweens_[i];
+        if (tween->InSequence() || !tween->IsActive() || !match(*tween))
+            continue;
+        ++reached;
+        complete ? tween->Complete() : tween->Kill();
+    }
+    --busy_;
+    Compact();
+    return reached;
+}
+
+int TweenSystem::Kill(std::string_view id, bool complete) {
+    return KillWhere([id](const TweenCore& t) { return !t.id.empty() && t.id == id; }, complete);
+}
+
+int TweenSystem::Kill(const Object& targetOrId, bool complete) {
+    return KillWhere([&](const TweenCore& t) { return Matches(t, targetOrId); }, complete);
+}
+
+int TweenSystem::KillAll(bool complete) {
+    return KillWhere([](const TweenCore&) { return true; }, complete);
+}
+
+bool TweenSystem::IsTweening(std::string_view id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& t) {
+        return t->IsActive() && !t->InSequence() && !t->id.empty() && t->id == id;
+    });
+}
+
+bool TweenSystem::IsTweening(const Object& targetOrId) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+        return t->IsActive() && !t->InSequence() && Matches(*t, targetOrId);
+    });
+}
+
+size_t TweenSystem::ActiveCount() const {
+    return std::count_if(tweens_.begin(), tweens_.end(),
+                         [](const auto& t) { return t->IsActive() && !t->InSequence(); });
+}
+
+}  // namespace engine

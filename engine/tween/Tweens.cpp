@@ -1,0 +1,74 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace engine::Tweens {
+
+namespace {
+// Runs its callback at the end of each loop.
+class CallbackTween final : public TweenCore {
+public:
+    CallbackTween(float seconds, std::function<void()> callback) : callback_(std::move(callback)) {
+        duration = seconds;
+        ease = Ease::Linear;
+    }
+
+private:
+    void Apply(float eased, int loop, bool) override {
+        if (eased >= 1 && loop != calledLoop_) {
+            calledLoop_ = loop;
+            Fire(callback_, "delayed call");
+        }
+    }
+    std::function<void()> callback_;
+    int calledLoop_ = -1;
+};
+}  // namespace
+
+Tween Start(std::shared_ptr<TweenCore> core) {
+    Tween handle(core);
+    TweenSystem::Current().Add(std::move(core));
+    return handle;
+}
+
+Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float seconds) {
+    return To<float>([getter] { return getter().a; },
+                     [getter, setter = std::move(setter)](float a) { setter(getter().WithAlpha(a)); }, alpha,
+                     seconds);
+}
+
+Tween DelayedCall(float seconds, std::function<void()> callback) {
+    return Start(std::make_shared<CallbackTween>(seconds, std::move(callback)));
+}
+
+Sequence NewSequence() {
+    auto core = std::make_shared<SequenceCore>();
+    Sequence handle(core);
+    TweenSystem::Current().Add(std::move(core));
+    return handle;
+}
+
+int Kill(std::string_view id, bool complete) {
+    return TweenSystem::Current().Kill(id, complete);
+}
+int Kill(const Object& targetOrId, bool complete) {
+    return TweenSystem::Current().Kill(targetOrId, complete);
+}
+int Complete(std::string_view id) {
+    return Kill(id, true);
+}
+int Complete(const Object& targetOrId) {
+    return Kill(targetOrId, true);
+}
+int KillAll(bool complete) {
+    return TweenSystem::Current().KillAll(complete);
+}
+bool IsTweening(std::string_view id) {
+    return TweenSystem::Current().IsTweening(id);
+}
+bool IsTweening(const Object& targetOrId) {
+    return TweenSystem::Current().IsTweening(targetOrId);
+}
+
+}  // namespace engine::Tweens
