@@ -1,0 +1,25 @@
+#pragma once
+// The saved forms for values the preference store has no type for. Every write reaches the
+// store at once; absent keys, and damaged texts, read as the caller's default.
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "modules/zem/Common/DateTime.h"
+
+namespace ZemExtension::PlayerPrefsExtension {
+
+// 1 or 0; only 1 reads true.
+void SetBool(std::string_view key, bool value);
+bool GetBool(std::string_view key, bool defaultValue);
+// {"value":N} with the date's binary form.
+void SetDateTime(std::string_view key, const DateTime& value);
+DateTime GetDateTime(std::string_view key, const DateTime& defaultValue);
+// Floats under key + "_x", "_y" and "_z".
+void SetVector3(std::string_view key, engine::Vector3 vect);
+engine::Vector3 GetVector3(std::string_view key, engine::Vector3 defaultVector);
+// "#RRGGBBAA".
+void SetColor(std::string_view key, engine::Color value);
+engine::Color GetColor(std::string_view key, engine::Color defaultValue);
+
+}  // namespace ZemExtension::PlayerPrefsExtension
