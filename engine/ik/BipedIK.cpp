@@ -1,0 +1,44 @@
+#include "engine/ik/BipedIK.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ik/GrounderIK.h"
+#include "engine/ik/TwoBoneIK.h"
+
+namespace engine {
+
+void BipedIK::SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transform* end) {
+    chains_[static_cast<size_t>(limb)] = {upper, lower, end};
+}
+
+Transform* BipedIK::LimbEnd(BipedLimb limb) const {
+    return chains_[static_cast<size_t>(limb)].end.Get();
+}
+
+void BipedIK::LateUpdate() {
+    auto* grounder = GetComponent<GrounderIK>();
+    if (grounder && grounder->Enabled())
+        grounder->PlaceFeet(*this);
+    Solve();
+}
+
+void BipedIK::Solve() {
+    Vector3 forward = transform().Forward();
+    for (size_t i = 0; i < chains_.size(); ++i) {
+        const Chain& chain = chains_[i];
+        const IKEffector& effector = effectors_[i];
+        if (!chain.upper || !chain.lower || !chain.end)
+            continue;
+        if (effector.positionWeight > 0) {
+            // Elbows bend back and knees forward when the limb starts out straight.
+            bool leg = i >= static_cast<size_t>(BipedLimb::LeftLeg);
+            Vector3 target = Vec3::Lerp(chain.end->Position(), effector.position, effector.positionWeight);
+            SolveTwoBoneIK(*chain.upper, *chain.lower, *chain.end, target, leg ? forward : -forward);
+        }
+        if (effector.rotationWeight > 0) {
+            chain.end->SetRotation(
+                Quat::Slerp(chain.end->Rotation(), effector.rotation, effector.rotationWeight));
+        }
+    }
+}
+
+}  // namespace engine

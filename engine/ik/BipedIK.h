@@ -1,0 +1,36 @@
+#pragma once
+// Reaches hands and feet of a humanoid rig to their effectors after the frame's animation
+// (in the late update). Each limb is a chain of three bone transforms; a limb without bones
+// is left alone. A GrounderIK on the same object places the feet first when it is enabled.
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ik/IKEffector.h"
+
+namespace engine {
+
+enum class BipedLimb { LeftArm, RightArm, LeftLeg, RightLeg };
+
+class BipedIK : public Behaviour {
+public:
+    // upper, lower, end: shoulder, elbow, hand or hip, knee, foot.
+    void SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transform* end);
+    Transform* LimbEnd(BipedLimb limb) const;
+    IKEffector& Effector(BipedLimb limb) { return effectors_[static_cast<size_t>(limb)]; }
+    const IKEffector& Effector(BipedLimb limb) const { return effectors_[static_cast<size_t>(limb)]; }
+
+    // Applies every effector with a weight above 0 to the current pose.
+    void Solve();
+    void LateUpdate() override;
+
+private:
+    struct Chain {
+        Ref<Transform> upper, lower, end;
+    };
+    std::array<Chain, 4> chains_;
+    std::array<IKEffector, 4> effectors_;
+};
+
+}  // namespace engine
