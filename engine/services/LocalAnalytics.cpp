@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ void LocalAnalytics::Start() {
 }
 
 void LocalAnalytics::SetSessionTimeout(double seconds) {
-    Log::Info("Analytics session time-out: " + std::to_string(seconds) + " s");
+    Log::Info(Format("Analytics session time-out: {0} s", seconds));
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
