@@ -42,7 +42,10 @@ void SetMobileFPS() {
 }
 
 void CheckFirstSession() {
-    const DateTime now = DateTime::Now();
+    CheckFirstSession(DateTime::Now());
+}
+
+void CheckFirstSession(const DateTime& now) {
     isFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
     if (isFirstSessionInDay)
         PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Vector.h"
+#include "modules/zem/Common/DateTime.h"
 
 namespace ZemExtension::GameExtensions {
 
@@ -20,6 +21,8 @@ void OnGameStart();
 // Target frame rate = the screen's refresh rate.
 void SetMobileFPS();
 void CheckFirstSession();
+// The same at a given local time.
+void CheckFirstSession(const DateTime& now);
 // This start is the first of a calendar day (false until the start hook ran).
 bool IsFirstSessionInDay();
 
