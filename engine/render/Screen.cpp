@@ -34,7 +34,12 @@ Rect SafeArea() {
     return Current().safeArea;
 }
 void SetSafeArea(Rect area) {
-    Current().safeArea = area;
+    State& s = Current();
+    float left = std::clamp(area.x, 0.0f, static_cast<float>(s.width));
+    float bottom = std::clamp(area.y, 0.0f, static_cast<float>(s.height));
+    float right = std::clamp(area.x + area.width, left, static_cast<float>(s.width));
+    float top = std::clamp(area.y + area.height, bottom, static_cast<float>(s.height));
+    s.safeArea = {left, bottom, right - left, top - bottom};
 }
 int RefreshRate() {
     return Current().refreshRate;

@@ -13,7 +13,7 @@ int Width();
 int Height();
 // Also resets the safe area to the whole screen. Sizes below 1 are raised to 1.
 void SetResolution(int width, int height);
-// Pixels, from the bottom-left corner.
+// Pixels, from the bottom-left corner; clipped to the screen.
 Rect SafeArea();
 void SetSafeArea(Rect area);
 int RefreshRate();  // Hz

@@ -120,5 +120,12 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
     EXPECT_FLOAT_EQ(camera.Aspect(), 2);
 }
 
+TEST_F(CameraTest, SafeAreaStaysOnTheScreenAndResetsWithTheResolution) {
+    Screen::SetSafeArea({-20, 30, 1400, 800});
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 30, 1280, 690}));
+    Screen::SetResolution(800, 600);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 800, 600}));
+}
+
 }  // namespace
 }  // namespace engine
