@@ -1,0 +1,50 @@
+#include "engine/physics/Collider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+Collider::Collider(const Collider& other)
+    : Behaviour(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
+
+Collider::~Collider() {
+    if (!inWorld_)
+        return;
+    if (Engine* engine = Engine::TryCurrent()) {
+        if (auto* world = engine->GetSystem<PhysicsWorld>())
+            world->DropCollider(*this);
+    }
+}
+
+void Collider::SetCenter(Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_)
+        return;
+    isTrigger_ = trigger;
+    // A trigger is its own object even under a body: leave and join again.
+    if (inWorld_) {
+        PhysicsWorld& world = PhysicsWorld::Current();
+        world.RemoveCollider(*this);
+        world.AddCollider(*this);
+    }
+}
+
+void Collider::ShapeChanged() {
+    shapeDirty_ = true;
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld::Current().AddCollider(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Current().RemoveCollider(*this);
+}
+
+}  // namespace engine

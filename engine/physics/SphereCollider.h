@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);  // local units, > 0; scaled by the largest scale axis
+
+protected:
+    std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
