@@ -1,10 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -46,21 +50,62 @@ Canvas* Canvas::Of(const GameObject& object) {
     return object.GetComponentInParent<Canvas>();
 }
 
+Camera* Canvas::WorldCamera() const {
+    return worldCamera_.Get();
+}
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
+Camera* Canvas::EventCamera() const {
+    switch (mode_) {
+        case Mode::ScreenSpaceOverlay:
+            return nullptr;
+        case Mode::ScreenSpaceCamera:
+            return worldCamera_.Get();
+        case Mode::WorldSpace:
+            return worldCamera_ ? worldCamera_.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+Camera* Canvas::EventCameraFor(const GameObject& object) {
+    Canvas* canvas = Of(object);
+    return canvas ? canvas->RootCanvas().EventCamera() : nullptr;
+}
+
 void Canvas::FitToScreen() {
     if (mode_ == Mode::WorldSpace || !IsRootCanvas())
         return;
-    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Camera* camera = EventCamera();
+    const Rect pixels =
+        camera ? camera->PixelRect()
+               : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    const float factor = scaler ? scaler->FactorFor(screen) : 1.0f;
+    const float factor = scaler ? scaler->FactorFor(pixels.Size()) : 1.0f;
+    Vector3 centre(pixels.Center(), 0);
+    Quaternion rotation(1, 0, 0, 0);
+    float worldPerUnit = factor;
+    if (camera) {
+        const Transform& view = camera->transform();
+        centre = view.Position() + view.Forward() * planeDistance_;
+        rotation = view.Rotation();
+        const float viewHeight =
+            camera->Orthographic()
+                ? 2 * camera->OrthographicSize()
+                : 2 * planeDistance_ * std::tan(camera->FieldOfView() * Mathf::Deg2Rad / 2);
+        worldPerUnit = viewHeight / pixels.height * factor;
+    }
     RectTransform& rect = Rectangle();
-    const Vector2 size = screen / factor;
-    const Vector3 centre(screen / 2.0f, 0);
+    const Vector2 size = pixels.Size() / factor;
     Transform& own = transform();
-    if (factor == scaleFactor_ && rect.SizeDelta() == size && own.Position() == centre)
+    if (factor == scaleFactor_ && rect.SizeDelta() == size && own.Position() == centre &&
+        own.Rotation() == rotation && own.LocalScale().x == worldPerUnit) {
         return;
+    }
     scaleFactor_ = factor;
-    own.SetPosition(centre);
-    own.SetLocalScale({factor, factor, factor});
+    own.SetPositionAndRotation(centre, rotation);
+    own.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 0});
     rect.SetPivot({0.5f, 0.5f});

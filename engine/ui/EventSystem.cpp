@@ -74,7 +74,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         if (!canvas || !canvas->IsActiveAndEnabled())
             continue;
         Canvas& root = canvas->RootCanvas();
-        if (root.RenderMode() == Canvas::Mode::WorldSpace || !graphic->Raycast(screenPoint))
+        const Camera* camera = root.EventCamera();
+        const bool needsCamera = root.RenderMode() == Canvas::Mode::WorldSpace;
+        if ((needsCamera && !camera) || !graphic->Raycast(screenPoint, camera))
             continue;
         hits.push_back({graphic, root.SortingOrder(), DrawPath(graphic->transform())});
     }

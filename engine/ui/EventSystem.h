@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events for the UI, at the frame's UI stage: each finger (by finger id) and the
-// mouse (PointerEventData::kMouseId) is cast against the graphics of screen-space canvases
+// mouse (PointerEventData::kMouseId) is cast against the graphics of the canvases
 // (higher sorting order first, then draw order) and its press, release, click, enter,
 // exit and drag events go to the nearest handling object at or above the hit. Root
 // canvases are fitted to the screen first. Reads the pointers from Input.

@@ -39,15 +39,15 @@ Canvas* Graphic::GetCanvas() const {
     return Canvas::Of(gameObject());
 }
 
-bool Graphic::Raycast(Vector2 screenPoint) const {
-    if (!RectTransformUtility::RectangleContainsScreenPoint(Rectangle(), screenPoint))
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
+    if (!RectTransformUtility::RectangleContainsScreenPoint(Rectangle(), screenPoint, camera))
         return false;
     bool groupsIgnored = false;  // a group that ignores its parents hides the groups above it
     for (const Transform* t = &transform(); t; t = t->Parent()) {
         bool ignoreAbove = false;
         for (const auto& component : t->gameObject().Components()) {
             if (const auto* mask = dynamic_cast<const Mask*>(component.get())) {
-                if (t != &transform() && !mask->Contains(screenPoint))
+                if (t != &transform() && !mask->Contains(screenPoint, camera))
                     return false;
             }
             const auto* group = dynamic_cast<const CanvasGroup*>(component.get());

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -26,9 +27,10 @@ public:
     RectTransform& Rectangle() const;
     Canvas* GetCanvas() const;
 
-    // Whether a pointer at this screen point hits this graphic: inside its rectangle and
-    // every mask above it, and let through by every raycast filter on and above it.
-    bool Raycast(Vector2 screenPoint) const;
+    // Whether a pointer at this screen point hits this graphic (seen through the camera, none
+    // for overlays): inside its rectangle and every mask above it, and let through by every
+    // raycast filter on and above it.
+    bool Raycast(Vector2 screenPoint, const Camera* camera) const;
 
     void Awake() override;
     void OnEnable() override;

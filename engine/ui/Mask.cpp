@@ -6,9 +6,9 @@
 
 namespace engine {
 
-bool Mask::Contains(Vector2 screenPoint) const {
+bool Mask::Contains(Vector2 screenPoint, const Camera* camera) const {
     const auto* rect = GetComponent<RectTransform>();
-    return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint);
+    return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Mask final : public Component {
 public:
     Mask() = default;
@@ -14,7 +16,7 @@ public:
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
-    bool Contains(Vector2 screenPoint) const;
+    bool Contains(Vector2 screenPoint, const Camera* camera) const;
 
 private:
     bool showMaskGraphic_ = true;

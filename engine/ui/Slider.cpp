@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -102,7 +103,8 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
     if (!area)
         area = GetComponent<RectTransform>();
     Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local))
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                     *area, eventData.position, Canvas::EventCameraFor(gameObject()), local))
         return;
     const Rect r = area->GetRect();
     const int axis = Axis();

@@ -46,7 +46,7 @@ private:
     void Add(const char* kind, const PointerEventData& e) {
         Vector2 local;
         RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetComponent<RectTransform>(), e.position,
-                                                                 local);
+                                                                 nullptr, local);
         log.push_back(Format("{0} {1} {2},{3}", kind, e.pointerId, local.x, local.y));
     }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -90,11 +92,6 @@ TEST_F(RectTransformTest, SafeAreaAnchorsPlaceAPanelOnTheSafePixels) {
     }
 }
 
-TEST_F(RectTransformTest, SafeAreaIsClippedToTheScreen) {
-    Screen::SetSafeArea({-10, 20, 5000, 5000});
-    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 20, 1000, 480}));
-}
-
 TEST_F(RectTransformTest, ChildrenFollowWhenTheScreenChanges) {
     Canvas& canvas = MakeCanvas();
     Step();
@@ -127,11 +124,41 @@ TEST_F(RectTransformTest, ScreenPointToLocalPointUndoesScaleAndRotation) {
     rect.transform().SetLocalScale({2, 2, 1});
     Vector2 local;
     // The centre sits at (600, 250); local +x points up the screen, scaled twice.
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {600, 290}, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {600, 290}, nullptr, local));
     EXPECT_NEAR(local.x, 20, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rect, {600, 440}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rect, {750, 250}));
+}
+
+TEST_F(RectTransformTest, CameraCanvasShowsAndHitsWhereAnOverlayWould) {
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        auto& camera = GameObject::Create("camera")->AddComponent<Camera>();
+        camera.SetOrthographic(orthographic);
+        camera.transform().SetPosition({3, 1, -5});
+        camera.transform().SetEulerAngles({0, 30, 0});
+        Canvas& canvas = MakeCanvas();
+        canvas.SetRenderMode(Canvas::Mode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(&camera);
+        canvas.SetPlaneDistance(10);
+        Image& box = MakeImage("box", canvas, {200, -100}, {100, 50});
+        Step();
+        const auto corners = box.Rectangle().GetWorldCorners();
+        const Vector2 low = RectTransformUtility::WorldToScreenPoint(&camera, corners[0]);
+        const Vector2 high = RectTransformUtility::WorldToScreenPoint(&camera, corners[2]);
+        EXPECT_NEAR(low.x, 650, 0.05);
+        EXPECT_NEAR(low.y, 125, 0.05);
+        EXPECT_NEAR(high.x, 750, 0.05);
+        EXPECT_NEAR(high.y, 175, 0.05);
+        auto hits = events.RaycastAll({740, 170});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject.Get(), &box.gameObject());
+        EXPECT_TRUE(events.RaycastAll({760, 170}).empty());
+        Destroy(&canvas.gameObject());
+        Destroy(&camera.gameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine::testing {
@@ -19,7 +19,7 @@ protected:
     UiFixture() : input(Input::Install(engine)), events(EventSystem::Install(engine)) {
         Screen::SetResolution(1000, 500);
     }
-    ~UiFixture() override { Screen::SetResolution(1920, 1080); }
+    ~UiFixture() override { Screen::SetResolution(1280, 720); }
 
     Canvas& MakeCanvas(int sortingOrder = 0) {
         auto& canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
