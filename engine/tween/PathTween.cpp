@@ -47,7 +47,7 @@ void PathTween::Announce(int reached, bool backwards) {
     const int last = static_cast<int>(path_.WaypointDistances().size()) - 1;
     const bool jumped = current_ < 0 || (backwards ? reached > current_ : reached < current_);
     // A closed path's restart begins where it closed: that waypoint was just reported.
-    const bool fromClosing = jumped && current_ == closingIndex_ && reached == 0;
+    const bool fromClosing = jumped && closingIndex_ >= 0 && current_ == closingIndex_ && reached == 0;
     int index = jumped ? (backwards ? last : 0) : current_ + (backwards ? -1 : 1);
     if (fromClosing)
         index = reached;
