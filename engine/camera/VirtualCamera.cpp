@@ -22,6 +22,11 @@ void VirtualCamera::OnDisable() {
         system->Disabled(*this);
 }
 
+void VirtualCamera::RemapReferences(const CloneMap& map) {
+    follow_ = map.Remap(follow_);
+    lookAt_ = map.Remap(lookAt_);
+}
+
 void VirtualCamera::BecameLive() {
     if (auto* body = GetComponent<ThirdPersonFollow>())
         body->ResetDamping();

@@ -34,6 +34,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // A copied rig follows the copy of a target inside it.
+    void RemapReferences(const CloneMap& map) override;
+
 private:
     int priority_ = 10;
     Ref<Transform> follow_;

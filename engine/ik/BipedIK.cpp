@@ -14,6 +14,11 @@ Transform* BipedIK::LimbEnd(BipedLimb limb) const {
     return chains_[static_cast<size_t>(limb)].end.Get();
 }
 
+void BipedIK::RemapReferences(const CloneMap& map) {
+    for (Chain& chain : chains_)
+        chain = {map.Remap(chain.upper), map.Remap(chain.lower), map.Remap(chain.end)};
+}
+
 void BipedIK::LateUpdate() {
     auto* grounder = GetComponent<GrounderIK>();
     if (grounder && grounder->Enabled())

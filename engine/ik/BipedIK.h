@@ -25,6 +25,10 @@ public:
     void Solve();
     void LateUpdate() override;
 
+protected:
+    // A copied character drives its own bones.
+    void RemapReferences(const CloneMap& map) override;
+
 private:
     struct Chain {
         Ref<Transform> upper, lower, end;

@@ -6,6 +6,7 @@
 #include "engine/camera/CameraCollider.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/ThirdPersonFollow.h"
+#include "engine/core/Instantiate.h"
 #include "tests/engine/camera/CameraRigFixture.h"
 
 namespace engine {
@@ -58,6 +59,15 @@ TEST_F(ThirdPersonFollowTest, HangsBehindTheTargetAtTheFollowDistance) {
     body->SetCameraDistance(1);
     Step();
     ExpectNear(camera->transform().Position(), {10 - 1, 1.5f, -0.5f});
+}
+
+TEST_F(ThirdPersonFollowTest, ACopiedRigFollowsItsOwnTarget) {
+    vcam->transform().SetParent(&player->transform());
+    GameObject* copy = Instantiate(*player, Vector3{20, 0, 0}, Quat::identity);
+    vcam->SetEnabled(false);
+    Step();
+    EXPECT_EQ(copy->GetComponentInChildren<VirtualCamera>()->Follow(), &copy->transform());
+    ExpectNear(camera->transform().Position(), {20.5f, 1.5f, -4});
 }
 
 TEST_F(ThirdPersonFollowTest, DampingLagsThenCatchesUpAndGoingLiveSnaps) {

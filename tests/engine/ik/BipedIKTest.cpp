@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/ik/BipedIK.h"
 #include "engine/ik/GrounderIK.h"
 #include "engine/ik/TwoBoneIK.h"
@@ -95,6 +96,18 @@ TEST_F(BipedIKTest, HandEffectorWeightsBlendFromTheAnimatedPose) {
         EXPECT_LT(elbow->Position().z, (shoulder->Position().z + effector.position.z) / 2)
             << "the elbow still bends back";
     }
+}
+
+TEST_F(BipedIKTest, ACopiedCharacterMovesItsOwnBones) {
+    const Vector3 animated = hand->Position();
+    GameObject* copy = Instantiate(*hero, Vector3{5, 0, 0}, Quat::identity);
+    IKEffector& effector = copy->GetComponent<BipedIK>()->Effector(BipedLimb::RightArm);
+    effector.position = {5.3f, 1.3f, 0.3f};
+    effector.positionWeight = 1;
+    Step();
+
+    ExpectNear(hand->Position(), animated);
+    ExpectNear(copy->GetComponent<BipedIK>()->LimbEnd(BipedLimb::RightArm)->Position(), effector.position);
 }
 
 TEST_F(BipedIKTest, GrounderPlantsFeetOnUnevenGroundAndLetsGoWhenSwitchedOff) {
