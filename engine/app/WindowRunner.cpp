@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/window/GlBackend.h"
+#include "engine/window/SdlAudioDevice.h"
 #include "engine/window/SdlEvents.h"
 
 namespace engine {
