@@ -26,13 +26,13 @@ void AddUniqueComponent(std::vector<T*>& list, T& item) {
 }
 
 template <class T>
-void RemoveComponent(std::vector<T*>& list, const T& item) {
-    RemoveComponent(list, item.GetInstanceID());
+void RemoveComponent(std::vector<T*>& list, int instanceID) {
+    std::erase_if(list, [&](const T* c) { return c->GetInstanceID() == instanceID; });
 }
 
 template <class T>
-void RemoveComponent(std::vector<T*>& list, int instanceID) {
-    std::erase_if(list, [&](const T* c) { return c->GetInstanceID() == instanceID; });
+void RemoveComponent(std::vector<T*>& list, const T& item) {
+    RemoveComponent(list, item.GetInstanceID());
 }
 
 template <class T>

@@ -200,7 +200,7 @@ std::vector<engine::Transform*> InRange(const std::vector<engine::Transform*>& t
 std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Transform>>& transforms) {
     std::vector<engine::Vector3> out;
     for (const auto& t : transforms) {
-        if (t && !t->IsDestroyPending())
+        if (t)
             out.push_back(t->Position());
     }
     return out;
@@ -209,7 +209,7 @@ std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Tra
 std::vector<engine::Transform*> ToTransforms(const std::vector<engine::Ref<engine::GameObject>>& objects) {
     std::vector<engine::Transform*> out;
     for (const auto& go : objects) {
-        if (go && !go->IsDestroyPending())
+        if (go)
             out.push_back(&go->transform());
     }
     return out;
