@@ -319,15 +319,21 @@ void Animator::StartTransition(int layer, const AnimatorTransition& transition) 
     run.fadeElapsed = 0;
 }
 
+HumanoidPose Animator::StatePose(const AnimatorState& state, double time) const {
+    HumanoidPose pose = SampleMotion(state.motion, Phase(state, time));
+    if (state.blendParameter < 0)
+        return pose;
+    float weight = std::clamp(static_cast<float>(values_[state.blendParameter]), 0.0f, 1.0f);
+    return HumanoidPose::Blend(SampleMotion(state.blendFrom, Phase(state, time)), pose, weight);
+}
+
 void Animator::UpdatePose() {
     HumanoidPose pose;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerRun& run = layers_[layer];
-        const AnimatorState& state = StateOf(layer, run.current);
-        HumanoidPose layerPose = SampleMotion(state.motion, Phase(state, run.current.time));
+        HumanoidPose layerPose = StatePose(StateOf(layer, run.current), run.current.time);
         if (run.fading) {
-            const AnimatorState& next = StateOf(layer, run.next);
-            layerPose = HumanoidPose::Blend(layerPose, SampleMotion(next.motion, Phase(next, run.next.time)),
+            layerPose = HumanoidPose::Blend(layerPose, StatePose(StateOf(layer, run.next), run.next.time),
                                             run.fadeElapsed / run.fadeDuration);
         }
         pose = layer == 0 ? layerPose : HumanoidPose::Blend(pose, layerPose, run.weight);

@@ -105,6 +105,7 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void StartTransition(int layer, const AnimatorTransition& transition);
     void UpdatePose();
+    HumanoidPose StatePose(const AnimatorState& state, double time) const;
     void SendEvents(const std::vector<const AnimationEvent*>& fired);
     int Parameter(int hash, AnimatorParameterType type, bool warn) const;
     const AnimatorState& StateOf(int layer, const Playback& playback) const;

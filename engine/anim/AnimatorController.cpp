@@ -163,6 +163,8 @@ private:
         if (!parsed)
             throw FieldError(path + ".motion", "unknown motion \"" + motion + "\"");
         state.motion = *parsed;
+        if (j.contains("blend"))
+            ReadBlend(j["blend"], state, path + ".blend");
         if (j.contains("events")) {
             const Json& events = RequiredArray(j, "events", path);
             for (size_t i = 0; i < events.size(); ++i)
@@ -174,6 +176,19 @@ private:
                 state.transitions.push_back(
                     ReadTransition(list[i], layer, Format("{0}.transitions[{1}]", path, i)));
         }
+    }
+
+    void ReadBlend(const Json& j, AnimatorState& state, const std::string& path) {
+        std::string name = Read<std::string>(j, "parameter", path, "");
+        state.blendParameter = c_.ParameterIndex(StringToHash(name));
+        if (state.blendParameter < 0 ||
+            c_.parameters_[state.blendParameter].type != AnimatorParameterType::Float)
+            throw FieldError(path + ".parameter", "no float parameter \"" + name + "\"");
+        std::string from = Read<std::string>(j, "from", path, "Idle");
+        auto motion = HumanMotionFromName(from);
+        if (!motion)
+            throw FieldError(path + ".from", "unknown motion \"" + from + "\"");
+        state.blendFrom = *motion;
     }
 
     AnimationEvent ReadEvent(const Json& j, const std::string& path) {

@@ -57,6 +57,10 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1;
     HumanMotion motion = HumanMotion::Idle;
+    // "blend": {"parameter": "MoveSpeed", "from": "Idle"}: the pose goes from that motion
+    // (parameter 0) to the state's own (1) with a float parameter.
+    int blendParameter = -1;
+    HumanMotion blendFrom = HumanMotion::Idle;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
 };

@@ -63,6 +63,9 @@ TEST(AnimatorControllerTest, AMalformedAssetIsRefusedNamingTheField) {
                 {"to": "A", "conditions": [{"parameter": "S", "mode": "If"}]}]}]}]})",
          "does not fit the type of \"S\""},
         {R"({"parameters": [{"name": "S"}, {"name": "S"}], "layers": []})", "\"S\" is listed twice"},
+        {R"({"parameters": [{"name": "S", "type": "Int"}],
+             "layers": [{"name": "Base", "states": [{"name": "A", "blend": {"parameter": "S"}}]}]})",
+         "states[0].blend.parameter: no float parameter \"S\""},
         {R"({"layers": [{"name": "Base", "states": [{"name": "A", "events": [{"time": 0}]}]}]})",
          "events[0].function: missing"},
     };

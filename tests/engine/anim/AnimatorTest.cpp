@@ -26,7 +26,7 @@ constexpr const char* humanoid = R"({
   "layers": [{"name": "Base", "defaultState": "Idle",
     "states": [
       {"name": "Idle", "length": 1, "loop": true, "motion": "Idle"},
-      {"name": "Move", "length": 0.5, "loop": true, "motion": "Run",
+      {"name": "Move", "length": 0.5, "loop": true, "motion": "Run", "blend": {"parameter": "MoveSpeed", "from": "Idle"},
        "events": [{"time": 0.25, "function": "Footstep", "string": "left", "int": 7, "float": 0.5}]},
       {"name": "Jump", "length": 0.4, "motion": "Jump",
        "transitions": [{"to": "Idle", "exitTime": 1, "duration": 0.1}]},
@@ -231,17 +231,25 @@ TEST_F(AnimatorTest, DisablingReturnsToTheDefaultState) {
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
-TEST_F(AnimatorTest, TheRunMotionSwingsTheLegsInTurn) {
+TEST_F(AnimatorTest, TheRunMotionSwingsTheLegsInTurnAsMoveSpeedRises) {
     HumanoidPose standing = animator->Pose();
-    animator->Play("Move", 0, 0.25f);
-    float leftAhead = animator->Pose().ModelSpace(HumanBone::LeftFoot).position.z;
-    float rightAhead = animator->Pose().ModelSpace(HumanBone::RightFoot).position.z;
-    EXPECT_GT(leftAhead, 0.2f);
-    EXPECT_LT(rightAhead, -0.2f);
-    animator->Play("Move", 0, 0.75f);
-    EXPECT_LT(animator->Pose().ModelSpace(HumanBone::LeftFoot).position.z, -0.2f);
     EXPECT_NEAR(standing.ModelSpace(HumanBone::Head).position.y, 1.65f, 1e-4f);
     EXPECT_NEAR(standing.ModelSpace(HumanBone::LeftFoot).position.y, 0.03f, 1e-4f);
+    auto footAhead = [&](HumanBone foot, float phase) {
+        animator->Play("Move", 0, phase);
+        return animator->Pose().ModelSpace(foot).position.z;
+    };
+    animator->SetFloat("MoveSpeed", 1);
+    EXPECT_GT(footAhead(HumanBone::LeftFoot, 0.25f), 0.2f);
+    EXPECT_LT(footAhead(HumanBone::RightFoot, 0.25f), -0.2f);
+    EXPECT_LT(footAhead(HumanBone::LeftFoot, 0.75f), -0.2f);
+    float fullStride = footAhead(HumanBone::LeftFoot, 0.25f);
+    animator->SetFloat("MoveSpeed", 0.5f);
+    float halfStride = footAhead(HumanBone::LeftFoot, 0.25f);
+    EXPECT_GT(halfStride, 0.05f);
+    EXPECT_LT(halfStride, fullStride - 0.05f);
+    animator->SetFloat("MoveSpeed", 0);
+    EXPECT_NEAR(footAhead(HumanBone::LeftFoot, 0.25f), 0, 0.02f) << "standing still in the move state";
 }
 
 TEST_F(AnimatorTest, AJumpRaisesTheArms) {
