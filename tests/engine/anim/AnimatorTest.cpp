@@ -197,7 +197,9 @@ TEST_F(AnimatorTest, EventsReachEveryReceiverWithTheirArguments) {
     auto& second = character->AddComponent<EventLog>();
     animator->Play("Move");
     LogCapture log;
-    Step(16);  // past 0.25 s
+    Step(14);
+    EXPECT_TRUE(first.heard.empty()) << "not before its time";
+    Step(2);  // past 0.25 s
     EXPECT_EQ(first.heard, std::vector<std::string>{"Footstep:left"});
     EXPECT_EQ(second.heard, first.heard) << "a throwing receiver does not stop the others";
     EXPECT_EQ(second.lastInt, 7);
@@ -250,6 +252,33 @@ TEST_F(AnimatorTest, TheRunMotionSwingsTheLegsInTurnAsMoveSpeedRises) {
     EXPECT_LT(halfStride, fullStride - 0.05f);
     animator->SetFloat("MoveSpeed", 0);
     EXPECT_NEAR(footAhead(HumanBone::LeftFoot, 0.25f), 0, 0.02f) << "standing still in the move state";
+}
+
+TEST_F(AnimatorTest, AnUpperLayerRunsItsOwnStatesAndOverridesThePoseByItsWeight) {
+    animator->SetController(AnimatorController::Parse(R"({
+      "parameters": [{"name": "Wave", "type": "Trigger"}],
+      "layers": [
+        {"name": "Base", "states": [{"name": "Idle", "loop": true, "motion": "Idle"}]},
+        {"name": "Arms", "weight": 0.5, "states": [
+          {"name": "Rest", "loop": true, "motion": "Idle",
+           "transitions": [{"to": "Wave", "conditions": [{"parameter": "Wave"}]}]},
+          {"name": "Wave", "length": 1, "motion": "Action"}]}]})",
+                                                      "layers"));
+    ASSERT_EQ(animator->LayerCount(), 2);
+    animator->SetTrigger("Wave");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    EXPECT_EQ(animator->CurrentStateName(1), "Wave");
+    auto handReach = [&](float weight) {  // halfway through the punch: the arm straight ahead
+        animator->SetLayerWeight(1, weight);
+        animator->Play("Wave", 1, 0.5f);
+        return animator->Pose().ModelSpace(HumanBone::RightHand).position.z;
+    };
+    float none = handReach(0), half = handReach(0.5f), whole = handReach(1);
+    EXPECT_NEAR(none, 0, 0.05f);
+    EXPECT_GT(whole, 0.4f) << "the punch reaches forward";
+    EXPECT_GT(half, none + 0.1f);
+    EXPECT_LT(half, whole - 0.05f);
 }
 
 TEST_F(AnimatorTest, AJumpRaisesTheArms) {
