@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/window/GlResources.h"
 #include "engine/window/GlSceneRenderer.h"
+#include "engine/window/GlUiRenderer.h"
 #include "engine/window/GlyphAtlas.h"
 #include "engine/window/Window.h"
 
@@ -12,7 +13,8 @@ GlBackend::GlBackend(Window& window)
     : window_(window),
       resources_(std::make_unique<GlResources>()),
       glyphs_(std::make_unique<GlyphAtlas>()),
-      scene_(std::make_unique<GlSceneRenderer>(*resources_, *glyphs_)) {}
+      scene_(std::make_unique<GlSceneRenderer>(*resources_, *glyphs_)),
+      ui_(std::make_unique<GlUiRenderer>(*resources_, *glyphs_)) {}
 
 GlBackend::~GlBackend() = default;
 
@@ -23,6 +25,7 @@ void GlBackend::Step(FrameStage stage) {
         Screen::SetResolution(window_.Width(), window_.Height());
     }
     scene_->Draw();
+    ui_->Draw(window_.Width(), window_.Height());
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The window's drawing system: at the frame's drawing stage it draws the scene for every
-// camera and the UI on top, into the window's back buffer.
+// camera and the UI canvases on top, into the window's back buffer.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -11,6 +11,7 @@ class Window;
 class GlResources;
 class GlyphAtlas;
 class GlSceneRenderer;
+class GlUiRenderer;
 
 class GlBackend final : public EngineSystem {
 public:
@@ -23,6 +24,7 @@ private:
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<GlSceneRenderer> scene_;
+    std::unique_ptr<GlUiRenderer> ui_;
 };
 
 }  // namespace engine
