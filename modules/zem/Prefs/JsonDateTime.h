@@ -1,10 +1,8 @@
 #pragma once
-// The saved form of a date: {"value":N}, N the date's binary form (DateTime::ToBinary).
+// The saved form of a date: the record {"value":N}, N the date's binary form.
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
+#include "engine/data/FieldVisitor.h"
 #include "modules/zem/Common/DateTime.h"
 
 namespace ZemExtension {
@@ -16,10 +14,7 @@ struct JsonDateTime {
     JsonDateTime(const DateTime& date) : value(date.ToBinary()) {}
     operator DateTime() const { return DateTime::FromBinary(value); }
 
-    // No blanks: {"value":-8584...}.
-    std::string ToJson() const;
-    // Nothing when text is not such an object.
-    static std::optional<JsonDateTime> FromJson(std::string_view text);
+    void Fields(engine::FieldVisitor& v) { v.Field("value", value); }
 };
 
 }  // namespace ZemExtension

@@ -4,7 +4,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/data/Prefs.h"
 #include "modules/zem/Common/ColorExtension.h"
 #include "modules/zem/Prefs/JsonDateTime.h"
 
@@ -26,21 +25,19 @@ bool GetBool(std::string_view key, bool defaultValue) {
     return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void SetDateTime(std::string_view key, const DateTime& value) {
-    engine::Prefs::SetString(key, JsonDateTime(value).ToJson());
+void WarnDamaged(std::string_view key) {
+    engine::Log::Warning(engine::Format("Saved value under '{0}' is damaged; using the default", key));
 }
 
+void SetDateTime(std::string_view key, const DateTime& value) {
+    SetValue(key, JsonDateTime(value));
+}
+
+// Read at every launch ("last_time_login"): a damaged value must not stop the game.
 DateTime GetDateTime(std::string_view key, const DateTime& defaultValue) {
-    const std::string text = engine::Prefs::GetString(key);
-    if (text.empty())
+    if (engine::Prefs::GetString(key).empty())
         return defaultValue;
-    // Read at every launch: a damaged value must not stop the game.
-    const std::optional<JsonDateTime> date = JsonDateTime::FromJson(text);
-    if (!date) {
-        engine::Log::Warning(engine::Format("Saved date under '{0}' is damaged; using the default", key));
-        return defaultValue;
-    }
-    return *date;
+    return GetValue(key, JsonDateTime(defaultValue));
 }
 
 void SetVector3(std::string_view key, engine::Vector3 vect) {

@@ -1,10 +1,13 @@
 #pragma once
 // The saved forms for values the preference store has no type for. Every write reaches the
 // store at once; absent keys, and damaged texts, read as the caller's default.
+#include <string>
 #include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/data/Prefs.h"
 #include "modules/zem/Common/DateTime.h"
 
 namespace ZemExtension::PlayerPrefsExtension {
@@ -21,5 +24,27 @@ engine::Vector3 GetVector3(std::string_view key, engine::Vector3 defaultVector);
 // "#RRGGBBAA".
 void SetColor(std::string_view key, engine::Color value);
 engine::Color GetColor(std::string_view key, engine::Color defaultValue);
+
+// A record as the engine's JSON text of its fields.
+template <engine::Reflected T>
+void SetValue(std::string_view key, const T& value) {
+    engine::Prefs::SetString(key, engine::ToJson(value));
+}
+
+void WarnDamaged(std::string_view key);
+
+// A copy of defaultValue when absent, empty or damaged.
+template <engine::Reflected T>
+T GetValue(std::string_view key, const T& defaultValue) {
+    const std::string text = engine::Prefs::GetString(key);
+    if (text.empty())
+        return defaultValue;
+    engine::JsonResult<T> read = engine::FromJson<T>(text);
+    if (!read.value || !read.error.empty()) {
+        WarnDamaged(key);
+        return defaultValue;
+    }
+    return std::move(*read.value);
+}
 
 }  // namespace ZemExtension::PlayerPrefsExtension

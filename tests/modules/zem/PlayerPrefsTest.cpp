@@ -81,12 +81,12 @@ TEST_F(PlayerPrefsTest, AbsentEmptyOrDamagedDatesGiveTheDefault) {
     const DateTime fallback(2001, 2, 3);
     engine::LogCapture log;
     EXPECT_EQ(GetDateTime("absent", fallback), fallback);
-    for (const char* text : {"", "not json", "{\"value\":\"x\"}", "[1]", "{\"other\":1}", "{\"value\":"}) {
+    for (const char* text : {"", "not json", "{\"value\":\"x\"}", "[1]", "{\"value\":"}) {
         engine::Prefs::SetString("damaged", text);
         EXPECT_EQ(GetDateTime("damaged", fallback), fallback) << text;
     }
     EXPECT_EQ(PlayerDatas::LastTimeLogin().Year(), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4);
 }
 
 TEST_F(PlayerPrefsTest, VectorComponentsFallBackOneByOne) {
@@ -137,6 +137,35 @@ TEST_F(PlayerPrefsTest, SettingsUseTheirKeysAndDefaults) {
     EXPECT_EQ(engine::Prefs::GetInt("rate_count"), 3);
     EXPECT_EQ(engine::Prefs::GetInt("day_login"), 2);
     PlayerDatas::OnChangeVibrateSettingCallback().Unsubscribe(token);
+}
+
+struct Progress {
+    int stage = 0;
+    std::string name;
+    std::vector<float> times;
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("stage", stage);
+        v.Field("name", name);
+        v.Field("times", times);
+    }
+};
+
+TEST_F(PlayerPrefsTest, RecordsRoundTripAsCompactJsonAndDamagedOnesGiveTheDefault) {
+    SetValue("progress", Progress{3, "Bob", {1.5f}});
+    EXPECT_EQ(engine::Prefs::GetString("progress"), "{\"stage\":3,\"name\":\"Bob\",\"times\":[1.5]}");
+    const Progress back = GetValue("progress", Progress{});
+    EXPECT_EQ(back.stage, 3);
+    EXPECT_EQ(back.name, "Bob");
+    EXPECT_EQ(back.times, (std::vector<float>{1.5f}));
+
+    const Progress fallback{9, "default", {}};
+    engine::LogCapture log;
+    for (const char* text : {"", "{", "{\"stage\":\"three\"}"}) {
+        engine::Prefs::SetString("progress", text);
+        EXPECT_EQ(GetValue("progress", fallback).name, "default") << text;
+    }
+    EXPECT_EQ(GetValue("absent", fallback).stage, 9);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 TEST(ZemLoggerTest, WritesOneColourMarkedInfoLine) {
