@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace engine {
 
 Vector3 CameraCollider::Resolve(Vector3 pivot, Vector3 camera) const {
     Vector3 toCamera = camera - pivot;
     float distance = Vec3::Magnitude(toCamera);
-    if (!cast_ || distance <= minimumDistance_)
+    if (distance <= minimumDistance_)
         return camera;
     Vector3 direction = toCamera / distance;
-    std::optional<float> blocked = cast_(pivot, direction, cameraRadius_, distance, collideAgainst_);
-    if (!blocked)
+    RaycastHit hit;
+    QueryFilter filter{collideAgainst_, QueryTriggerInteraction::Ignore};
+    if (!PhysicsWorld::Current().SphereCast(pivot, cameraRadius_, direction, hit, distance, filter))
         return camera;
-    return pivot + direction * std::max(*blocked, minimumDistance_);
+    return pivot + direction * std::max(hit.distance, minimumDistance_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ik/BipedIK.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ void GrounderIK::PlaceFeet(BipedIK& ik) const {
         IKEffector& effector = ik.Effector(leg);
         effector.positionWeight = effector.rotationWeight = 0;
         Transform* foot = ik.LimbEnd(leg);
-        if (!cast_ || !foot || weight_ <= 0)
+        if (!foot || weight_ <= 0)
             continue;
 
         // The sole's height relative to the character's base, which the animation keeps level.
@@ -18,12 +19,13 @@ void GrounderIK::PlaceFeet(BipedIK& ik) const {
         float baseHeight = ik.transform().Position().y;
         float lift = sole.y - baseHeight;
         Vector3 origin{sole.x, baseHeight + maxStep_, sole.z};
-        std::optional<GroundHit> ground = cast_(origin, Vec3::down, 2 * maxStep_, groundLayers_);
-        if (!ground)
+        RaycastHit ground;
+        QueryFilter filter{groundLayers_, QueryTriggerInteraction::Ignore};
+        if (!PhysicsWorld::Current().Raycast(origin, Vec3::down, ground, 2 * maxStep_, filter))
             continue;
 
-        effector.position = {foot->Position().x, ground->point.y + lift + footHeight_, foot->Position().z};
-        effector.rotation = Quat::FromToRotation(Vec3::up, ground->normal) * foot->Rotation();
+        effector.position = {foot->Position().x, ground.point.y + lift + footHeight_, foot->Position().z};
+        effector.rotation = Quat::FromToRotation(Vec3::up, ground.normal) * foot->Rotation();
         effector.positionWeight = effector.rotationWeight = weight_;
     }
 }

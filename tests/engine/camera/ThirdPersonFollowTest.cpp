@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
 #include "engine/camera/CameraCollider.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/core/Instantiate.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/engine/camera/CameraRigFixture.h"
 
 namespace engine {
@@ -18,17 +18,15 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-// A wall across the world at z = wallZ, as a sphere sweep would find it.
-CameraCollider::ObstacleCast WallAt(float wallZ) {
-    return [wallZ](Vector3 origin, Vector3 direction, float radius, float maxDistance,
-                   int) -> std::optional<float> {
-        if (direction.z >= 0)
-            return std::nullopt;
-        float travel = (origin.z - wallZ - radius) / -direction.z;
-        if (travel < 0 || travel > maxDistance)
-            return std::nullopt;
-        return travel;
-    };
+// A wall across the world, its face towards +Z at z = faceZ.
+GameObject& WallAt(float faceZ, int layer = 0) {
+    GameObject& wall = *GameObject::Create("Wall");
+    wall.SetActive(false);  // sized before it joins the physics world
+    wall.SetLayer(layer);
+    wall.transform().SetPosition({0, 0, faceZ - 0.5f});
+    wall.AddComponent<BoxCollider>().SetSize({40, 40, 1});
+    wall.SetActive(true);
+    return wall;
 }
 
 class ThirdPersonFollowTest : public testing::CameraRigFixture {
@@ -92,8 +90,8 @@ TEST_F(ThirdPersonFollowTest, DampingLagsThenCatchesUpAndGoingLiveSnaps) {
 
 TEST_F(ThirdPersonFollowTest, CollisionPullsTheCameraInFrontOfAWallUntilSwitchedOff) {
     auto& collider = vcam->gameObject().AddComponent<CameraCollider>();
-    collider.SetObstacleCast(WallAt(-2.5f));
     collider.SetCameraRadius(0.25f);
+    GameObject& wall = WallAt(-2.5f);
     Step();
     ExpectNear(camera->transform().Position(), {0.5f, 1.5f, -2.25f});
 
@@ -103,9 +101,22 @@ TEST_F(ThirdPersonFollowTest, CollisionPullsTheCameraInFrontOfAWallUntilSwitched
 
     collider.SetEnabled(true);
     collider.SetMinimumDistance(0.5f);
-    collider.SetObstacleCast(WallAt(-0.4f));  // right behind the shoulder
+    wall.transform().SetPosition({0, 0, -0.4f - 0.5f});  // right behind the shoulder
     Step();
     ExpectNear(camera->transform().Position(), {0.5f, 1.5f, -0.5f});
+}
+
+TEST_F(ThirdPersonFollowTest, OnlyCollidersOnTheChosenLayersBlock) {
+    auto& collider = vcam->gameObject().AddComponent<CameraCollider>();
+    WallAt(-2.5f, 3);
+    GameObject& volume = WallAt(-1.5f);
+    volume.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Step();
+    ExpectNear(camera->transform().Position(), {0.5f, 1.5f, -4});
+
+    collider.SetCollideAgainst(LayerMask::Of(3));
+    Step();
+    EXPECT_NEAR(camera->transform().Position().z, -2.5f + collider.CameraRadius(), 1e-3f);
 }
 
 TEST_F(ThirdPersonFollowTest, NoiseShakesWithinItsAmplitudeAndStopsAtGainZero) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ik/BipedIK.h"
 #include "engine/ik/GrounderIK.h"
 #include "engine/ik/TwoBoneIK.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -36,6 +35,15 @@ protected:
             ik->SetLimb(side < 0 ? BipedLimb::LeftLeg : BipedLimb::RightLeg, hip, knee, foot);
             (side < 0 ? leftFoot : rightFoot) = foot;
         }
+    }
+
+    // A 0.1 x 1 x 1 block of scenery, sized before it joins the physics world.
+    static void Block(Vector3 position, Quaternion rotation) {
+        GameObject* block = GameObject::Create("Block");
+        block->SetActive(false);
+        block->transform().SetPositionAndRotation(position, rotation);
+        block->AddComponent<BoxCollider>().SetSize({0.1f, 1, 1});
+        block->SetActive(true);
     }
 
     static Transform* Bone(const char* name, Transform& parent, Vector3 position) {
@@ -111,21 +119,20 @@ TEST_F(BipedIKTest, ACopiedCharacterMovesItsOwnBones) {
 }
 
 TEST_F(BipedIKTest, GrounderPlantsFeetOnUnevenGroundAndLetsGoWhenSwitchedOff) {
-    // A step 0.2 high under the left foot, a gentler rise with a slope under the right one.
-    const Vector3 slope = Vec3::Normalized({0, 1, -0.2f});
+    // A step 0.2 high under the left foot; under the right one a ramp tilted towards -Z whose top
+    // passes y = 0.05 below the foot.
+    const Quaternion tilt = Quat::Euler(-10, 0, 0);
+    Block({-0.1f, 0.2f - 0.5f, 0}, Quat::identity);
+    Block(Vector3{0.1f, 0.05f, 0} - tilt * Vector3{0, 0.5f, 0}, tilt);
     auto& grounder = hero->AddComponent<GrounderIK>();
     grounder.SetFootHeight(0.1f);
-    grounder.SetGroundCast([&](Vector3 origin, Vector3, float, int) -> std::optional<GrounderIK::GroundHit> {
-        if (origin.x < 0)
-            return GrounderIK::GroundHit{{origin.x, 0.2f, origin.z}, Vec3::up};
-        return GrounderIK::GroundHit{{origin.x, 0.05f, origin.z}, slope};
-    });
     const Quaternion animatedFoot = rightFoot->Rotation();
 
     Step();
     EXPECT_NEAR(leftFoot->Position().y, 0.3f, 1e-3f);
-    EXPECT_NEAR(rightFoot->Position().y, 0.15f, 1e-3f);
-    ExpectNear(rightFoot->Rotation() * Vec3::up, slope);
+    // Ray hits on a tilted box carry a little of the physics engine's contact tolerance.
+    EXPECT_NEAR(rightFoot->Position().y, 0.15f, 5e-3f);
+    ExpectNear(rightFoot->Rotation() * Vec3::up, tilt * Vec3::up, 0.03f);
 
     grounder.SetEnabled(false);
     leftFoot->SetPosition({-0.1f, 0.1f, 0});
