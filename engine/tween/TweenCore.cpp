@@ -16,9 +16,7 @@ bool TweenCore::TargetGone() const {
     return target.index != 0 && Object::Resolve(target) == nullptr;
 }
 
-void TweenCore::Fire(const std::function<void()>& callback, const char* name) {
-    if (!callback)
-        return;
+void TweenCore::FireNow(const std::function<void()>& callback, const char* name) {
     if (const Object* owner = Object::Resolve(target))
         Guarded(*owner, name, callback);
     else
@@ -44,8 +42,10 @@ void TweenCore::ApplyAt(int loop, float progress) {
 bool TweenCore::Render(double position) {
     const int lastLoop = loops < 0 ? -1 : std::max(loops, 1) - 1;
     const double loopLength = duration;
+    const double perSecond = loopLength > 0 ? 1 / loopLength : 0;
+    // position + EndSlack is never negative, so the cast rounds down.
     int reached = loopLength <= 0 ? (lastLoop < 0 ? 0 : lastLoop + 1)
-                                  : static_cast<int>(std::floor((position + EndSlack) / loopLength));
+                                  : static_cast<int>((position + EndSlack) * perSecond);
     if (lastLoop >= 0)
         reached = std::min(reached, lastLoop + 1);
     if (reached < completedLoops_) {  // rewound inside a sequence
@@ -68,8 +68,8 @@ bool TweenCore::Render(double position) {
         Fire(onUpdate, "tween OnUpdate");
         return false;
     }
-    const double inLoop = position - completedLoops_ * loopLength;
-    ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop / loopLength, 0.0, 1.0)));
+    const double inLoop = position * perSecond - completedLoops_;
+    ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop, 0.0, 1.0)));
     Fire(onUpdate, "tween OnUpdate");
     return false;
 }

@@ -89,9 +89,14 @@ protected:
 
     // Full loops already done before `loop` that an incremental tween carries on from.
     int Increments(int loop) const { return loopType == LoopType::Incremental ? loop : 0; }
-    void Fire(const std::function<void()>& callback, const char* name);
+    // Runs a callback inside the exception boundary, naming the target when there is one.
+    void Fire(const std::function<void()>& callback, const char* name) {
+        if (callback)
+            FireNow(callback, name);
+    }
 
 private:
+    void FireNow(const std::function<void()>& callback, const char* name);
     void Start();
     void ApplyAt(int loop, float progress);
     // Shows position seconds after the delay; true once the last loop has ended.

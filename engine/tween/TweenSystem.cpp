@@ -66,9 +66,8 @@ void TweenSystem::Run(bool physicsStep) {
         }
         if (dt < 0)
             continue;
-        // Keeps the tween alive through its own callbacks.
-        std::shared_ptr<TweenCore> hold = tweens_[i];
-        Guarded("tween update", [&] { hold->Advance(dt); });
+        // The list may grow during the call, but nothing leaves it while busy_ is set.
+        Guarded("tween update", [&] { tween.Advance(dt); });
     }
     --busy_;
     Compact();

@@ -2,6 +2,8 @@
 // A tween of one value read through a getter and written through a setter: floats, vectors,
 // colours and rotations (spherical, shortest path). The start value is read when the delay
 // has passed; with relative set the end value is an offset from it.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -79,17 +81,28 @@ private:
         start_ = getter_();
         if (relative)
             end_ = TweenMath<T>::Add(start_, end_);
-        // Quaternions take the shorter way round.
+        // Quaternions take the shorter way round; the angle is worked out once, not per frame.
         if constexpr (std::is_same_v<T, Quaternion>) {
             if (glm::dot(start_, end_) < 0)
                 end_ = -end_;
+            angle_ = std::acos(std::clamp(glm::dot(start_, end_), -1.0f, 1.0f));
+        }
+    }
+    T Mix(float t) const {
+        if constexpr (std::is_same_v<T, Quaternion>) {
+            const float sinAngle = std::sin(angle_);
+            if (sinAngle < 1e-4f)
+                return glm::normalize(start_ + (end_ - start_) * t);
+            return (start_ * std::sin((1 - t) * angle_) + end_ * std::sin(t * angle_)) / sinAngle;
+        } else {
+            return TweenMath<T>::Mix(start_, end_, t);
         }
     }
     float SpeedDistance() const override { return TweenMath<T>::Distance(start_, end_); }
     void Apply(float eased, int loop, bool) override {
         const int turns = Increments(loop);
         if (turns == 0) {
-            setter_(TweenMath<T>::Mix(start_, end_, eased));
+            setter_(Mix(eased));
             return;
         }
         const T change = TweenMath<T>::Change(start_, end_);
@@ -101,6 +114,7 @@ private:
     Setter setter_;
     T start_{};
     T end_;
+    float angle_ = 0;  // radians between start and end rotations
 };
 
 }  // namespace engine
