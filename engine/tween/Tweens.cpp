@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/TextTween.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine::Tweens {
@@ -36,6 +37,10 @@ Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, 
     return To<float>([getter] { return getter().a; },
                      [getter, setter = std::move(setter)](float a) { setter(getter().WithAlpha(a)); }, alpha,
                      seconds);
+}
+
+Tween TypeText(std::function<void(std::string)> setter, std::string text, float seconds, bool richText) {
+    return Start(std::make_shared<TextTween>(std::move(setter), std::move(text), seconds, richText));
 }
 
 Tween DelayedCall(float seconds, std::function<void()> callback) {

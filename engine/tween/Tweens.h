@@ -31,6 +31,10 @@ Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<s
 // Only the alpha of a colour; the other channels keep what the getter gives at each write.
 Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float seconds);
 
+// Types text into setter over seconds (see TextTween); linear unless given an ease.
+Tween TypeText(std::function<void(std::string)> setter, std::string text, float seconds,
+               bool richText = true);
+
 // Calls callback after seconds (never inside this call, even for 0). Linear; Kill() cancels it
 // and Complete() calls it at once.
 Tween DelayedCall(float seconds, std::function<void()> callback);

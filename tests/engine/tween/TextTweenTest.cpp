@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/tween/Tweens.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+struct TypingCase {
+    const char* text;
+    bool richText;
+    double seconds;  // of a 1 s typing
+    const char* shown;
+};
+
+class TextTweenTest : public testing::EngineFixture, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TextTweenTest, ShowsWholeCharactersAndTags) {
+    const TypingCase& c = GetParam();
+    std::string shown = "old";
+    Tweens::TypeText([&](std::string s) { shown = std::move(s); }, c.text, 1, c.richText);
+    Step(static_cast<int>(c.seconds / 0.05 + 0.5), 0.05);
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, TextTweenTest,
+                         ::testing::Values(TypingCase{"h\xC3\xA9llo", false, 0.05, ""},
+                                           TypingCase{"h\xC3\xA9llo", false, 0.4, "h\xC3\xA9"},
+                                           TypingCase{"h\xC3\xA9llo", false, 1.0, "h\xC3\xA9llo"},
+                                           TypingCase{"<b>ab</b>c", true, 0.35, "<b>a"},
+                                           TypingCase{"<b>ab</b>c", true, 0.7, "<b>ab"},
+                                           TypingCase{"<b>ab</b>", true, 1.0, "<b>ab</b>"},
+                                           TypingCase{"<b>ab</b>c", false, 0.3, "<b>"}));
+
+TEST(TextTweenSpeedTest, SpeedBasedTypingTakesOneSecondPerUnitsPerSecond) {
+    Engine engine(std::make_unique<ManualClock>());
+    std::string shown;
+    Tween typing =
+        Tweens::TypeText([&](std::string s) { shown = std::move(s); }, "<i>abcd</i>", 2).SetSpeedBased();
+    engine.Step(0.1, 11);
+    EXPECT_FLOAT_EQ(typing.Duration(), 2);
+    EXPECT_EQ(shown, "<i>ab");
+}
+
+}  // namespace
+}  // namespace engine
