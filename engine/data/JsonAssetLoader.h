@@ -1,0 +1,13 @@
+#pragma once
+// The ".json" resources: templates ({"objects": [...]}) and data assets
+// ({"type": ..., "fields": {...}}). Internal to the data layer.
+#include <filesystem>
+#include <memory>
+
+#include "engine/data/Asset.h"
+
+namespace engine {
+
+std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Assets by path under content/Resources/, without the extension ("GUI/LoadingGUI",
+// "Datas/_List/Skins"). Each file is loaded once and cached. A missing path, or one that
+// holds no asset of the asked type, gives null and logs an error. Main thread only.
+#include <concepts>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Asset.h"
+#include "engine/data/ResourceRequest.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // Null with the error logged when the file cannot be made into an asset.
+    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+
+    // Files ending in extension (".png") load through loader. ".json" (data assets and
+    // templates) is built in.
+    static void RegisterLoader(std::string extension, Loader loader);
+
+    template <std::derived_from<Asset> T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(
+            Load(path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }));
+    }
+    // Loads at the start of a later frame (at once when no engine runs).
+    template <std::derived_from<Asset> T>
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        return LoadAsync(path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
+    }
+
+    // Whatever asset the path holds.
+    static std::shared_ptr<Asset> LoadAny(std::string_view path);
+
+    // Drops the cache (assets still held elsewhere stay alive).
+    static void UnloadAll();
+
+private:
+    using Filter = bool (*)(const Asset&);
+    static std::shared_ptr<Asset> Load(std::string_view path, Filter isWanted);
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, Filter isWanted);
+};
+
+}  // namespace engine

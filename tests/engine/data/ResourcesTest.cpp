@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/Template.h"
+#include "tests/engine/data/ContentFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class ResourcesTest : public ContentFixture {};
+
+TEST_F(ResourcesTest, DataAssetsLoadOnceWithTheirAssetReferences) {
+    std::shared_ptr<ItemList> list = Resources::Load<ItemList>("Datas/_List/Items");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Datas.size(), 2u);
+    EXPECT_EQ(list->Datas[0]->ID, "coin");
+    EXPECT_EQ(list->Datas[1]->price, 50);
+    EXPECT_EQ(list->Path(), "Datas/_List/Items");
+    std::shared_ptr<ItemData> coin = Resources::Load<ItemData>("Datas/Coin");
+    EXPECT_EQ(coin, list->Datas[0]);
+    EXPECT_EQ(list->Datas[1]->next, coin);
+    EXPECT_EQ(Resources::Load<ItemList>("Datas/_List/Items"), list);
+}
+
+TEST_F(ResourcesTest, MissingMalformedOrMistypedGivesNullAndOneError) {
+    struct Case {
+        const char* path;
+        bool asTemplate;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Datas/Nothing", false, "no resource at \"Datas/Nothing\""},
+        {"Datas/Coin", true, "\"Datas/Coin\" holds no asset of the asked type"},
+        {"Broken/Malformed", true, "Malformed.json: malformed JSON"},
+        {"Broken/UnknownAsset", false, "UnknownAsset.json: unknown data asset type \"Nope\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        bool loaded = c.asTemplate ? Resources::Load<Template>(c.path) != nullptr
+                                   : Resources::Load<ItemData>(c.path) != nullptr;
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+    }
+}
+
+TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame) {
+    std::shared_ptr<ResourceRequest> found = Resources::LoadAsync<ItemData>("Datas/Gem");
+    std::shared_ptr<ResourceRequest> missing;
+    {
+        LogCapture log;
+        missing = Resources::LoadAsync<ItemData>("Datas/Nothing");
+        EXPECT_FALSE(found->IsDone());
+        Step();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Datas/Nothing"));
+    }
+    ASSERT_TRUE(found->Succeeded());
+    EXPECT_EQ(found->As<ItemData>()->ID, "gem");
+    EXPECT_EQ(found->As<ItemList>(), nullptr);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_FALSE(missing->Succeeded());
+    EXPECT_EQ(missing->Loaded(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
