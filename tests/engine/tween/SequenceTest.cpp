@@ -103,6 +103,19 @@ TEST_F(SequenceTest, KillingASequenceStopsItsChildrenAndItsCallbacks) {
     EXPECT_FALSE(child.IsActive());
 }
 
+TEST_F(SequenceTest, CompleteRunsWhatIsLeftAndEveryCallbackOnce) {
+    Sequence s = Tweens::NewSequence();
+    s.Append(Channel(x, 1, 1).OnComplete([this] { trace.push_back("x"); }))
+        .AppendCallback([this] { trace.push_back("callback"); })
+        .Append(Channel(y, 1, 1).OnComplete([this] { trace.push_back("y"); }))
+        .OnComplete([this] { trace.push_back("sequence"); });
+    Seconds(1.5);
+    s.Complete();
+    Seconds(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"x", "callback", "y", "sequence"}));
+    EXPECT_FLOAT_EQ(y, 1);
+}
+
 TEST_F(SequenceTest, UnscaledSequenceRunsWhilePaused) {
     Time::SetTimeScale(0);
     Sequence s = Tweens::NewSequence();
