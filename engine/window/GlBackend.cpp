@@ -1,6 +1,8 @@
 #include "engine/window/GlBackend.h"
 
 #include "engine/render/Screen.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/window/AdOverlay.h"
 #include "engine/window/GlResources.h"
 #include "engine/window/GlSceneRenderer.h"
 #include "engine/window/GlUiRenderer.h"
@@ -14,7 +16,8 @@ GlBackend::GlBackend(Window& window)
       resources_(std::make_unique<GlResources>()),
       glyphs_(std::make_unique<GlyphAtlas>()),
       scene_(std::make_unique<GlSceneRenderer>(*resources_, *glyphs_)),
-      ui_(std::make_unique<GlUiRenderer>(*resources_, *glyphs_)) {}
+      ui_(std::make_unique<GlUiRenderer>(*resources_, *glyphs_)),
+      ads_(std::make_unique<AdOverlay>(*resources_, *glyphs_)) {}
 
 GlBackend::~GlBackend() = default;
 
@@ -26,6 +29,8 @@ void GlBackend::Step(FrameStage stage) {
     }
     scene_->Draw();
     ui_->Draw(window_.Width(), window_.Height());
+    if (auto* ads = Engine::Current().GetSystem<LocalAdNetwork>())
+        ads_->Update(*ads, window_.Width(), window_.Height());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The window's drawing system: at the frame's drawing stage it draws the scene for every
-// camera and the UI canvases on top, into the window's back buffer.
+// camera, the UI canvases on top, and the local ad network's ads over everything, into the
+// window's back buffer.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@ class GlResources;
 class GlyphAtlas;
 class GlSceneRenderer;
 class GlUiRenderer;
+class AdOverlay;
 
 class GlBackend final : public EngineSystem {
 public:
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
+    std::unique_ptr<AdOverlay> ads_;
 };
 
 }  // namespace engine
