@@ -3,6 +3,8 @@
 // one as an ease; times are whatever the user measures in (seconds or 0..1).
 #include <vector>
 
+#include "engine/data/FieldVisitor.h"
+
 namespace engine {
 
 struct Keyframe {
@@ -10,6 +12,13 @@ struct Keyframe {
     float value = 0;
     float inTangent = 0;   // slope arriving at the key; infinite makes a step
     float outTangent = 0;  // slope leaving the key; infinite makes a step
+
+    void Fields(FieldVisitor& v) {
+        v.Field("time", time);
+        v.Field("value", value);
+        v.Field("inTangent", inTangent);
+        v.Field("outTangent", outTangent);
+    }
 };
 
 // What a time before the first key or after the last one samples.
@@ -35,6 +44,13 @@ public:
     void SetPreWrapMode(WrapMode mode) { preWrap_ = mode; }
     WrapMode PostWrapMode() const { return postWrap_; }
     void SetPostWrapMode(WrapMode mode) { postWrap_ = mode; }
+
+    // Authored keys are listed in time order.
+    void Fields(FieldVisitor& v) {
+        v.Field("keys", keys_);
+        v.Field("preWrapMode", preWrap_);
+        v.Field("postWrapMode", postWrap_);
+    }
 
 private:
     float WrapTime(float time) const;

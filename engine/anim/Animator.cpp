@@ -41,14 +41,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Rebind();
 }
 
+void Animator::EnsureBound() {
+    if (bound_ != controller_)
+        Rebind();
+}
+
 void Animator::Rebind() {
+    bound_ = controller_;
     values_.clear();
     layers_.clear();
-    if (!controller_)
+    if (!bound_)
         return;
-    for (const AnimatorParameter& p : controller_->Parameters())
+    for (const AnimatorParameter& p : bound_->Parameters())
         values_.push_back(p.defaultValue);
-    for (const AnimatorLayer& layer : controller_->Layers()) {
+    for (const AnimatorLayer& layer : bound_->Layers()) {
         LayerRun run;
         run.current.state = layer.defaultState;
         run.weight = layer.weight;
@@ -58,6 +64,7 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnable() {
+    EnsureBound();
     AnimatorSystem::Of(Engine::Current()).Add(*this);
 }
 
@@ -69,10 +76,10 @@ void Animator::OnDisable() {
 }
 
 int Animator::Parameter(int hash, AnimatorParameterType type, bool warn) const {
-    if (!controller_)
+    if (!bound_)
         return -1;
-    int index = controller_->ParameterIndex(hash);
-    if (index >= 0 && controller_->Parameters()[index].type == type)
+    int index = bound_->ParameterIndex(hash);
+    if (index >= 0 && bound_->Parameters()[index].type == type)
         return index;
     if (warn)
         Log::Warning(Format("Animator on {0}: no {1} parameter with hash {2}", gameObject().Name(),
@@ -81,6 +88,7 @@ int Animator::Parameter(int hash, AnimatorParameterType type, bool warn) const {
 }
 
 void Animator::SetFloat(int hash, float value) {
+    EnsureBound();
     if (int i = Parameter(hash, AnimatorParameterType::Float, true); i >= 0)
         values_[i] = value;
 }
@@ -91,6 +99,7 @@ float Animator::GetFloat(int hash) const {
 }
 
 void Animator::SetInteger(int hash, int value) {
+    EnsureBound();
     if (int i = Parameter(hash, AnimatorParameterType::Int, true); i >= 0)
         values_[i] = value;
 }
@@ -101,6 +110,7 @@ int Animator::GetInteger(int hash) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
+    EnsureBound();
     if (int i = Parameter(hash, AnimatorParameterType::Bool, true); i >= 0)
         values_[i] = value ? 1 : 0;
 }
@@ -111,11 +121,13 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetTrigger(int hash) {
+    EnsureBound();
     if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0)
         values_[i] = 1;
 }
 
 void Animator::ResetTrigger(int hash) {
+    EnsureBound();
     if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0)
         values_[i] = 0;
 }
@@ -130,20 +142,21 @@ void Animator::SetSpeed(float speed) {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    int state = controller_ ? controller_->StateIndex(layer, stateHash) : -1;
+    EnsureBound();
+    int state = bound_ ? bound_->StateIndex(layer, stateHash) : -1;
     if (state < 0) {
         Log::Warning(Format("Animator on {0}: no state with hash {1} in layer {2}", gameObject().Name(),
                             stateHash, layer));
         return;
     }
     LayerRun& run = layers_[layer];
-    run.current = {state, std::max(0.0f, normalizedTime) * controller_->Layers()[layer].states[state].length};
+    run.current = {state, std::max(0.0f, normalizedTime) * bound_->Layers()[layer].states[state].length};
     run.fading = false;
     UpdatePose();
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Playback& playback) const {
-    return controller_->Layers()[layer].states[playback.state];
+    return bound_->Layers()[layer].states[playback.state];
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
@@ -187,10 +200,11 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::Advance(float seconds) {
-    if (!controller_)
+    EnsureBound();
+    if (!bound_)
         return;
     // Handlers may swap the controller; the events fired point into this one.
-    std::shared_ptr<const AnimatorController> running = controller_;
+    std::shared_ptr<const AnimatorController> running = bound_;
     std::vector<const AnimationEvent*> fired;
     for (int layer = 0; layer < LayerCount(); ++layer)
         AdvanceLayer(layer, seconds * speed_, fired);
@@ -246,7 +260,7 @@ void Animator::AdvancePlayback(const AnimatorState& state, Playback& playback, f
 
 const AnimatorTransition* Animator::ChooseTransition(int layer, double previousTime) const {
     const LayerRun& run = layers_[layer];
-    const AnimatorLayer& definition = controller_->Layers()[layer];
+    const AnimatorLayer& definition = bound_->Layers()[layer];
     const AnimatorState& state = definition.states[run.current.state];
     double before = previousTime / state.length;
     double now = run.current.time / state.length;
@@ -304,7 +318,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 void Animator::StartTransition(int layer, const AnimatorTransition& transition) {
     // Triggers are used up by the transition they fire.
     for (const AnimatorCondition& c : transition.conditions) {
-        if (controller_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
+        if (bound_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
             values_[c.parameter] = 0;
     }
     LayerRun& run = layers_[layer];

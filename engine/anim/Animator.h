@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/HumanoidPose.h"
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -80,6 +81,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Fields(FieldVisitor& v) {
+        v.Field("controller", controller_);
+        v.Field("speed", speed_);
+        v.Field("updateMode", updateMode_);
+    }
+
 private:
     friend class AnimatorSystem;
     struct Playback {
@@ -96,6 +103,8 @@ private:
     };
 
     void Rebind();
+    // After the controller field was loaded or copied in, before the runtime state is used.
+    void EnsureBound();
     // seconds: this frame's time in the update mode's clock.
     void Advance(float seconds);
     void AdvanceLayer(int layer, float seconds, std::vector<const AnimationEvent*>& fired);
@@ -110,7 +119,8 @@ private:
     int Parameter(int hash, AnimatorParameterType type, bool warn) const;
     const AnimatorState& StateOf(int layer, const Playback& playback) const;
 
-    std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const AnimatorController> controller_;  // as authored
+    std::shared_ptr<const AnimatorController> bound_;       // the one the state below runs
     std::vector<double> values_;
     std::vector<LayerRun> layers_;
     HumanoidPose pose_;

@@ -21,6 +21,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/HumanMotion.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 
@@ -73,7 +74,7 @@ struct AnimatorLayer {
     std::vector<AnimatorTransition> anyStateTransitions;
 };
 
-class AnimatorController {
+class AnimatorController : public Asset {
 public:
     // Null, with an error logged naming the file and the field, when the asset is missing
     // or malformed.

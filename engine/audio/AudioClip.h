@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 
-class AudioClip final : public Object {
+class AudioClip final : public Object, public Asset {
 public:
     // seconds > 0; frequency in samples a second.
     AudioClip(std::string name, float seconds, int frequency = 44100, int channels = 1,

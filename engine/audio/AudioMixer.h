@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 
-class AudioMixer {
+class AudioMixer : public Asset {
 public:
     // Null, with an error naming the file and the field, when missing or malformed.
     static std::shared_ptr<AudioMixer> Load(const std::filesystem::path& file);

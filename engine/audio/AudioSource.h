@@ -11,6 +11,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -65,6 +66,20 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The output group is routed by code: groups belong to the mixer asset.
+    void Fields(FieldVisitor& v) {
+        v.Field("clip", clip_);
+        v.Field("volume", volume_);
+        v.Field("pitch", pitch_);
+        v.Field("loop", loop_);
+        v.Field("mute", mute_);
+        v.Field("playOnAwake", playOnAwake_);
+        v.Field("spatialBlend", spatialBlend_);
+        v.Field("minDistance", minDistance_);
+        v.Field("maxDistance", maxDistance_);
+        v.Field("rolloffMode", rolloff_);
+    }
 
 private:
     friend class AudioSystem;

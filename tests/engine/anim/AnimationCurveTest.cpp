@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/data/JsonRecord.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,15 @@ TEST(AnimationCurveTest, AddedKeysKeepTheCurveInTimeOrder) {
     ASSERT_EQ(curve.Keys().size(), 3u);
     EXPECT_EQ(curve.Keys()[1].time, 0.5f);
     EXPECT_NEAR(curve.Evaluate(0.5f), 8, 1e-5f);
+}
+
+TEST(AnimationCurveTest, AnAuthoredCurveReadsFromItsFields) {
+    auto read = FromJson<AnimationCurve>(
+        R"({"keys":[{"time":0,"value":0,"outTangent":2},{"time":1,"value":2,"inTangent":2}],"postWrapMode":1})");
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_TRUE(read.error.empty()) << read.error;
+    EXPECT_NEAR(read.value->Evaluate(0.5f), 1, 1e-5f);
+    EXPECT_NEAR(read.value->Evaluate(1.25f), 0.5f, 1e-5f) << "loops after the last key";
 }
 
 }  // namespace
