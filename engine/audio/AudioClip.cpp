@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -103,10 +103,6 @@ AudioClip::AudioClip(std::string name, float seconds, int frequency, int channel
       frequency_(frequency),
       channels_(channels),
       sourcePath_(std::move(sourcePath)) {}
-
-long long AudioClip::Samples() const {
-    return std::llround(static_cast<double>(length_) * frequency_);
-}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -26,7 +26,6 @@ public:
     float Length() const { return length_; }  // seconds
     int Frequency() const { return frequency_; }
     int Channels() const { return channels_; }
-    long long Samples() const;  // per channel
     const std::filesystem::path& SourcePath() const { return sourcePath_; }
 
 private:

@@ -95,6 +95,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Advance(double seconds) {
+    if (!clip_)
+        playing_ = false;  // the clip field may have been cleared by loading
     if (paused_)
         return;
     double played = seconds * pitch_;
