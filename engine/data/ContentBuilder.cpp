@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Resources.h"
 
 namespace engine {
 
@@ -192,12 +191,6 @@ void ContentBuilder::ResolveReference(std::string_view fieldPath, const Json& va
         }
     }
     Error(fieldPath, "\"" + value.get<std::string>() + "\" is not of the field's type");
-}
-
-void ContentBuilder::ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot) {
-    std::shared_ptr<Asset> asset = Resources::LoadAny(path);
-    if (asset && !slot.Set(std::move(asset)))
-        Error(fieldPath, "\"" + std::string(path) + "\" is not of the field's type");
 }
 
 }  // namespace engine

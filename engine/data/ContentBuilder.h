@@ -44,7 +44,6 @@ private:
 
     void Error(std::string_view fieldPath, std::string_view message) override;
     void ResolveReference(std::string_view fieldPath, const Json& value, ReferenceSlot& slot) override;
-    void ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot) override;
     void ReportAt(std::string_view message);
 
     std::string fileName_;

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/ContentBuilder.h"
 #include "engine/data/JsonFile.h"
-#include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -16,11 +15,6 @@ public:
     explicit AssetContext(std::string fileName) : fileName_(std::move(fileName)) {}
     void Error(std::string_view fieldPath, std::string_view message) override {
         Log::Error(fileName_ + ": field \"" + std::string(fieldPath) + "\": " + std::string(message));
-    }
-    void ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot) override {
-        std::shared_ptr<Asset> asset = Resources::LoadAny(path);
-        if (asset && !slot.Set(std::move(asset)))
-            Error(fieldPath, "\"" + std::string(path) + "\" is not of the field's type");
     }
 
 private:

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/data/Resources.h"
+
 namespace engine {
 
 namespace {
@@ -87,8 +89,12 @@ void JsonReadContext::ResolveReference(std::string_view fieldPath, const Json&, 
     Error(fieldPath, "references can only be read from a template or scene");
 }
 
-void JsonReadContext::ResolveAsset(std::string_view fieldPath, std::string_view, AssetSlot&) {
-    Error(fieldPath, "assets can only be read from content files");
+void JsonReadContext::ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot) {
+    std::shared_ptr<Asset> asset = Resources::LoadAny(path);
+    if (!asset)
+        Error(fieldPath, "no asset at \"" + std::string(path) + "\"");
+    else if (!slot.Set(std::move(asset)))
+        Error(fieldPath, "\"" + std::string(path) + "\" is not of the field's type");
 }
 
 JsonFieldReader::JsonFieldReader(const Json& node, JsonReadContext& context, std::string path)

@@ -21,7 +21,8 @@ public:
     virtual void Error(std::string_view fieldPath, std::string_view message) = 0;
     // value is the member as written (not null). The default reports that nothing can be named.
     virtual void ResolveReference(std::string_view fieldPath, const Json& value, ReferenceSlot& slot);
-    virtual void ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot);
+    // Loads the resource path through Resources.
+    void ResolveAsset(std::string_view fieldPath, std::string_view path, AssetSlot& slot);
 
 protected:
     ~JsonReadContext() = default;

@@ -22,7 +22,8 @@ private:
 }  // namespace
 
 std::string WriteRecord(const std::function<void(FieldVisitor&)>& fields) {
-    return WriteFields(fields).dump();
+    // Text that is not UTF-8 would make the writer throw; it is replaced instead.
+    return WriteFields(fields).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool ReadRecord(std::string_view text, const std::function<void(FieldVisitor&)>& fields,

@@ -36,7 +36,7 @@ void Resources::RegisterLoader(std::string extension, Loader loader) {
     TheRegistry().loaders.emplace_back(std::move(extension), std::move(loader));
 }
 
-std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted) {
+std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, bool reportMissing) {
     Registry& registry = TheRegistry();
     const std::filesystem::path root = Application::ContentPath() / "Resources";
     bool foundFile = false;
@@ -50,7 +50,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted) {
             if (!std::filesystem::is_regular_file(file))
                 continue;
             if (!registry.loading.insert(file).second) {
-                Log::Error(Format("Resources: \"{0}\" refers to itself", path));
+                Log::Error(
+                    Format("Resources: \"{0}\" is part of a loop of assets referring to each other", path));
                 return nullptr;
             }
             asset = loader(file);
@@ -70,13 +71,13 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted) {
         return nullptr;
     if (foundFile)
         Log::Error(Format("Resources: \"{0}\" holds no asset of the asked type", path));
-    else
+    else if (reportMissing)
         Log::Error(Format("Resources: no resource at \"{0}\" (under {1})", path, root.string()));
     return nullptr;
 }
 
 std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
-    return Load(path, &AnyAsset);
+    return Load(path, &AnyAsset, false);
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Filter isWanted) {

@@ -34,7 +34,8 @@ public:
         return LoadAsync(path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
     }
 
-    // Whatever asset the path holds.
+    // Whatever asset the path holds; a missing file is left to the caller to report
+    // (content files name the field that holds the path).
     static std::shared_ptr<Asset> LoadAny(std::string_view path);
 
     // Drops the cache (assets still held elsewhere stay alive).
@@ -42,7 +43,7 @@ public:
 
 private:
     using Filter = bool (*)(const Asset&);
-    static std::shared_ptr<Asset> Load(std::string_view path, Filter isWanted);
+    static std::shared_ptr<Asset> Load(std::string_view path, Filter isWanted, bool reportMissing = true);
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, Filter isWanted);
 };
 

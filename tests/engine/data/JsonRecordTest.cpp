@@ -93,6 +93,15 @@ TEST(JsonRecordTest, FieldsAreWrittenInOrderWithShortestFloatsAndRoundTrip) {
     EXPECT_EQ(read.value->position.z, 1e-7f);
 }
 
+TEST(JsonRecordTest, TextThatIsNotUtf8IsWrittenWithReplacements) {
+    EveryKind record;
+    record.name = "bad \xff byte";
+    std::string text = ToJson(record);
+    JsonResult<EveryKind> read = FromJson<EveryKind>(text);
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->name, "bad \xEF\xBF\xBD byte");
+}
+
 TEST(JsonRecordTest, AbsentMembersKeepDefaultsAndWrongOnesAreNamed) {
     JsonResult<EveryKind> read = FromJson<EveryKind>(
         R"({"number":"seven","name":"kept","inner":{"count":2.5},"list":[1,"x",3],"extra":1})");
