@@ -2,7 +2,8 @@
 // Runs an AnimatorController on its object: parameters, the states of each layer with
 // their cross-fades, clip events to the object's AnimationEventReceiver components, and
 // the humanoid pose the states' motions make. The animator system advances every active
-// animator once a frame, after routines and before tweens.
+// animator once a frame, after routines and before tweens. Disabling an animator returns it
+// to the default states and parameters, so a pooled character comes back fresh.
 #include <memory>
 #include <string>
 #include <string_view>
