@@ -19,7 +19,7 @@ std::shared_ptr<SequenceCore> Sequence::Edit() const {
 namespace {
 void Place(SequenceCore& sequence, double at, const Tween& tween) {
     if (!sequence.Insert(at, tween.Core()))
-        Log::Warning("Only a new tween that is in no sequence can join a sequence");
+        Log::Warning("A tween joins a sequence only while new, not speed-based and in no other sequence");
 }
 }  // namespace
 

@@ -2,7 +2,8 @@
 // A tween made of tweens and callbacks placed on one time line. A tween put in a sequence
 // is run by it from then on: set its options first (its delay, loops, ease and callbacks
 // still apply, an endless one plays once; its update mode is the sequence's). Killing the
-// sequence kills its tweens. Sequences have a linear ease unless given one.
+// sequence kills its tweens. Speed-based tweens cannot join (their length is unknown until
+// they start). Sequences have a linear ease unless given one.
 //
 //   Sequence s = Tweens::NewSequence();
 //   s.Append(Tweens::Scale(t, 1.2f, 0.1f)).Append(Tweens::Scale(t, 1.0f, 0.2f)).AppendCallback(done);

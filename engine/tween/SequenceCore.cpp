@@ -9,7 +9,8 @@ SequenceCore::SequenceCore() {
 }
 
 bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& child) {
-    if (!child || !child->IsActive() || child->HasStarted() || child->InSequence() || child.get() == this)
+    if (!child || !child->IsActive() || child->HasStarted() || child->speedBased || child->InSequence() ||
+        child.get() == this)
         return false;
     child->MarkInSequence();
     if (child->loops < 0)

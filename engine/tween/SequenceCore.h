@@ -12,7 +12,8 @@ class SequenceCore final : public TweenCore {
 public:
     SequenceCore();
 
-    // Refused (false) for a tween already started or already in a sequence.
+    // Refused (false) for a tween already started, speed-based (its length is not known
+    // before it starts) or already in a sequence.
     bool Insert(double at, const std::shared_ptr<TweenCore>& child);
     void InsertCallback(double at, std::function<void()> callback);
     // Moves everything later by seconds.

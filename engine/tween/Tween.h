@@ -26,7 +26,7 @@ public:
     // A custom ease (an authored curve): progress in [0, 1] -> eased progress.
     Tween& SetEase(EaseFunction ease);
     Tween& SetDelay(float seconds);
-    // count: number of plays, -1 endless.
+    // count: number of plays (at least 1), -1 endless.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& SetId(std::string id);
     Tween& SetId(const Object& id);

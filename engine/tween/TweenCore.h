@@ -3,11 +3,9 @@
 // its delay, its loops and its end. A kind of tween derives from it and writes its value in
 // Apply(); the handles (Tween, Sequence) and the factories (Tweens.h) are the public face.
 //
-// Adding a kind (the UI and render layers do this for their own properties): derive from
-// ValueTween<T> or wrap Tweens::To with a getter and a setter, set the owning object as the
-// target so the tween stops when the object is destroyed, and return the Tween.
+// A shortcut for another property wraps Tweens::To (see Tweens.h); a new kind of motion
+// derives from this class, writes its value in Apply() and is started with Tweens::Start.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -27,7 +25,7 @@ enum class TweenUpdate {
     PhysicsStep,  // advanced in each physics step by the step length
 };
 
-class TweenCore : public std::enable_shared_from_this<TweenCore> {
+class TweenCore {
 public:
     TweenCore() = default;
     TweenCore(const TweenCore&) = delete;

@@ -6,7 +6,15 @@
 //       .SetTarget(*this);   // stops by itself once this component is destroyed
 //
 // Shortcuts of other layers (UI images, canvas groups, material colours, ...) wrap To or
-// ToAlpha with their getter and setter and set their object as the target.
+// ToAlpha with their getter and setter, reach their object through a Ref, and set it as the
+// target so that the tween stops when the object is destroyed:
+//
+//   Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+//       Ref<CanvasGroup> g(group);
+//       return Tweens::To<float>([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha,
+//       seconds)
+//           .SetTarget(group);
+//   }
 #include <functional>
 #include <string>
 #include <string_view>

@@ -125,14 +125,15 @@ TEST_F(SequenceTest, UnscaledSequenceRunsWhilePaused) {
     EXPECT_EQ(trace, (std::vector<std::string>{"faded"}));
 }
 
-TEST_F(SequenceTest, StartedTweenCannotJoin) {
+TEST_F(SequenceTest, StartedOrSpeedBasedTweenCannotJoin) {
     Tween running = Channel(x, 1, 1);
     Seconds(0.1);
     Sequence s = Tweens::NewSequence();
-    s.Append(running);
+    s.Append(running).Append(Channel(y, 10, 20).SetSpeedBased());
     Seconds(0.4);
-    EXPECT_NEAR(x, 0.5f, 1e-3f);  // still runs on its own
-    EXPECT_FALSE(s.IsActive());   // the empty sequence ended at once
+    EXPECT_NEAR(x, 0.5f, 1e-3f);  // both still run on their own
+    EXPECT_NEAR(y, 8, 1e-3f);
+    EXPECT_FALSE(s.IsActive());  // the empty sequence ended at once
 }
 
 }  // namespace
