@@ -21,8 +21,10 @@ struct Registry {
     std::set<std::filesystem::path> loading;  // catches assets that refer to themselves
 };
 
+// Never destroyed: cached templates hold objects, which must not outlive the object
+// registry during exit-time teardown.
 Registry& TheRegistry() {
-    static Registry registry;
+    static Registry& registry = *new Registry();
     return registry;
 }
 
