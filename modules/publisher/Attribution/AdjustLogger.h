@@ -1,0 +1,24 @@
+#pragma once
+// Starts attribution once the ads are initialised and reports every paid ad impression.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace Publisher {
+
+class AdjustLogger : public engine::Behaviour {
+public:
+    std::string AdjustAppToken;  // a setting of the build; never logged
+
+    // The source named in revenue reports: the ad mediation service.
+    static constexpr const char* MediationSource = "ad_mediation";
+
+    void Start() override;
+
+private:
+    void StartAttribution();
+
+    bool started = false;
+};
+
+}  // namespace Publisher
