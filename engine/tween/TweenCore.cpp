@@ -1,7 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Guard.h"
 
