@@ -50,7 +50,7 @@ void SceneManager::ProcessPending() {
 
 bool SceneManager::Build(const std::string& name) {
     auto builder = builders_.find(name);
-    if (builder == builders_.end() && !contentLoader_) {
+    if (builder == builders_.end() && (!contentLoader_ || (contentExists_ && !contentExists_(name)))) {
         Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
         return false;
     }

@@ -22,13 +22,18 @@ public:
     using Builder = std::function<void(Scene&)>;
     // Builds a scene from content by name; false when there is no such scene.
     using ContentLoader = std::function<bool(std::string_view name, Scene& scene)>;
+    // Whether content has a scene of that name; asked before the current scene is unloaded.
+    using ContentCheck = std::function<bool(std::string_view name)>;
 
     explicit SceneManager(World& world);
     SceneManager(const SceneManager&) = delete;
     ~SceneManager();
 
     void Register(std::string name, Builder builder);
-    void SetContentLoader(ContentLoader loader) { contentLoader_ = std::move(loader); }
+    void SetContentLoader(ContentLoader loader, ContentCheck exists = nullptr) {
+        contentLoader_ = std::move(loader);
+        contentExists_ = std::move(exists);
+    }
 
     // Starts a load that finishes on the next frame; a missing scene fails the
     // operation with an error and keeps the current scene.
@@ -58,6 +63,7 @@ private:
     World& world_;
     std::map<std::string, Builder, std::less<>> builders_;
     ContentLoader contentLoader_;
+    ContentCheck contentExists_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::deque<Request> requests_;
