@@ -53,7 +53,10 @@ void Engine::AddSystemRaw(std::unique_ptr<EngineSystem> system, std::initializer
 }
 
 void Engine::RunStage(FrameStage stage) {
-    for (EngineSystem* system : stages_[static_cast<int>(stage)]) {
+    // By index: a system may add another (which then runs in this stage too).
+    const auto& systems = stages_[static_cast<int>(stage)];
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem* system = systems[i];
         Guarded("engine system", [&] { system->Step(stage); });
     }
 }
