@@ -40,13 +40,21 @@ TEST_F(SceneFilesTest, SceneFileLoadsInSingleModeAndPersistentObjectsStay) {
     EXPECT_EQ(linker->item->ID, "gem");
 }
 
-TEST_F(SceneFilesTest, MissingOrMalformedSceneFailsTheLoad) {
-    for (const char* name : {"Nowhere", "Broken"}) {
-        SCOPED_TRACE(name);
-        LogCapture log;
-        EXPECT_FALSE(engine.Scenes().LoadScene(name));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Scene '") + name + "' couldn't be loaded"));
-    }
+TEST_F(SceneFilesTest, MissingSceneFailsTheLoadAndKeepsTheCurrentScene) {
+    Ref<GameObject> level(GameObject::Create("Level"));
+    LogCapture log;
+    std::shared_ptr<AsyncOperation> load = engine.Scenes().LoadSceneAsync("Nowhere");
+    Step(2);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_FALSE(load->Succeeded());
+    EXPECT_TRUE(level);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"));
+}
+
+TEST_F(SceneFilesTest, MalformedSceneFailsTheLoadNamingTheFile) {
+    LogCapture log;
+    EXPECT_FALSE(engine.Scenes().LoadScene("Broken"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scenes/Broken.json: malformed JSON"));
 }
 
 }  // namespace
