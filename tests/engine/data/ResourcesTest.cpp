@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/data/Template.h"
 #include "tests/engine/data/ContentFixture.h"
@@ -20,6 +22,25 @@ TEST_F(ResourcesTest, DataAssetsLoadOnceWithTheirAssetReferences) {
     EXPECT_EQ(coin, list->Datas[0]);
     EXPECT_EQ(list->Datas[1]->next, coin);
     EXPECT_EQ(Resources::Load<ItemList>("Datas/_List/Items"), list);
+}
+
+struct TextNote : Asset {
+    std::string text;
+};
+
+TEST_F(ResourcesTest, OtherLayersAddLoadersByExtension) {
+    static int loads = 0;
+    Resources::RegisterLoader(".txt", [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
+        ++loads;
+        auto note = std::make_shared<TextNote>();
+        std::ifstream(file) >> note->text;
+        return note;
+    });
+    std::shared_ptr<TextNote> note = Resources::Load<TextNote>("Notes/Hello");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "hello");
+    EXPECT_EQ(Resources::Load<TextNote>("Notes/Hello"), note);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(ResourcesTest, AssetsReferringToEachOtherLoadWithOneError) {
