@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Format.h"
@@ -145,6 +146,10 @@ void PrefsDatabase::ReadAll(const std::function<void(std::string, PrefValue)>& v
                 visit(std::move(key),
                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
                                   sqlite3_column_bytes(select, 1)));
+                break;
+            case SQLITE_NULL:
+                // SQLite keeps a NaN float as NULL, and only floats are ever written so.
+                visit(std::move(key), std::numeric_limits<float>::quiet_NaN());
                 break;
             default:
                 break;  // not written by us; ignore rather than guess a type

@@ -49,7 +49,8 @@ TEST_F(PrefsTest, ValuesSurviveReopening) {
     const FloatCase floats[] = {{"tenth", 0.1f},
                                 {"big", std::numeric_limits<float>::max()},
                                 {"tiny", std::numeric_limits<float>::denorm_min()},
-                                {"negative", -1234.5678f}};
+                                {"negative", -1234.5678f},
+                                {"infinite", -std::numeric_limits<float>::infinity()}};
     struct TextCase {
         const char* key;
         const char* value;
@@ -62,6 +63,7 @@ TEST_F(PrefsTest, ValuesSurviveReopening) {
         Prefs::SetFloat(std::string("float.") + c.key, c.value);
     for (const TextCase& c : texts)
         Prefs::SetString(std::string("text.") + c.key, c.value);
+    Prefs::SetFloat("float.nan", std::numeric_limits<float>::quiet_NaN());
     Prefs::SetInt("int.zero", 7);  // overwrite keeps the last value
     Prefs::SetInt("int.zero", 0);
 
@@ -73,6 +75,7 @@ TEST_F(PrefsTest, ValuesSurviveReopening) {
             EXPECT_EQ(Prefs::GetFloat(std::string("float.") + c.key, 99.0f), c.value) << c.key;
         for (const TextCase& c : texts)
             EXPECT_EQ(Prefs::GetString(std::string("text.") + c.key, "default"), c.value) << c.key;
+        EXPECT_TRUE(std::isnan(Prefs::GetFloat("float.nan", 99.0f)));
         Reopen();
     }
 }
