@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 
@@ -13,9 +14,12 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            visit(*group);
-            stop = stop || group->IgnoreParentGroups();
+        for (const auto& component : t->gameObject().Components()) {
+            if (typeid(*component) != typeid(CanvasGroup))
+                continue;
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            visit(group);
+            stop = stop || group.IgnoreParentGroups();
         }
         if (stop)
             return;

@@ -7,21 +7,13 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;
-
-// Sibling indices from the scene root down: later paths draw on top.
-std::vector<int> DrawPath(const Transform& transform) {
-    std::vector<int> path;
-    for (const Transform* t = &transform; t; t = t->Parent())
-        path.push_back(t->GetSiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
@@ -46,12 +38,6 @@ EventSystem* EventSystem::Current() {
     return engine ? engine->GetSystem<EventSystem>() : nullptr;
 }
 
-void EventSystem::Register(Graphic& graphic) {
-    AddOnce(graphics_, graphic);
-}
-void EventSystem::Unregister(Graphic& graphic) {
-    Remove(graphics_, graphic);
-}
 void EventSystem::Register(Canvas& canvas) {
     AddOnce(canvases_, canvas);
 }
@@ -60,36 +46,32 @@ void EventSystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    struct Hit {
-        Graphic* graphic;
+    struct CanvasHits {
         int sortingOrder;
-        std::vector<int> path;
+        size_t first, count;
     };
-    std::vector<Hit> hits;
-    for (const Ref<Graphic>& ref : graphics_) {
-        Graphic* graphic = ref.Get();
-        if (!graphic || !graphic->RaycastTarget() || !graphic->IsActiveAndEnabled())
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasHits> canvases;
+    for (const Ref<Canvas>& ref : canvases_) {
+        const Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas())
             continue;
-        Canvas* canvas = graphic->GetCanvas();
-        if (!canvas || !canvas->IsActiveAndEnabled())
-            continue;
-        Canvas& root = canvas->RootCanvas();
-        const Camera* camera = root.EventCamera();
-        const bool needsCamera = root.RenderMode() == Canvas::Mode::WorldSpace;
-        if ((needsCamera && !camera) || !graphic->Raycast(screenPoint, camera))
-            continue;
-        hits.push_back({graphic, root.SortingOrder(), DrawPath(graphic->transform())});
+        const size_t first = graphics.size();
+        GraphicRaycaster::Raycast(*canvas, screenPoint, graphics);
+        canvases.push_back({canvas->SortingOrder(), first, graphics.size() - first});
     }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.sortingOrder != b.sortingOrder)
-            return a.sortingOrder > b.sortingOrder;
-        return a.path > b.path;
+    // Higher sorting orders first; within a canvas the last drawn is on top.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasHits& a, const CanvasHits& b) {
+        return a.sortingOrder > b.sortingOrder;
     });
     std::vector<RaycastResult> results;
-    results.reserve(hits.size());
-    for (size_t i = 0; i < hits.size(); ++i) {
-        results.push_back({Ref<GameObject>(&hits[i].graphic->gameObject()), screenPoint, hits[i].sortingOrder,
-                           static_cast<int>(hits.size() - i)});
+    results.reserve(graphics.size());
+    for (const CanvasHits& canvas : canvases) {
+        for (size_t i = canvas.count; i > 0; --i) {
+            Graphic* graphic = graphics[canvas.first + i - 1];
+            results.push_back({Ref<GameObject>(&graphic->gameObject()), screenPoint, canvas.sortingOrder,
+                               static_cast<int>(i)});
+        }
     }
     return results;
 }

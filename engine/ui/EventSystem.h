@@ -13,7 +13,6 @@
 namespace engine {
 
 class Canvas;
-class Graphic;
 
 class EventSystem final : public EngineSystem {
 public:
@@ -29,9 +28,7 @@ public:
     // Whether this pointer was over a UI graphic at this frame's UI stage.
     bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouseId) const;
 
-    // Graphics and canvases add themselves while enabled.
-    void Register(Graphic& graphic);
-    void Unregister(Graphic& graphic);
+    // Canvases add themselves while enabled.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
@@ -52,7 +49,6 @@ private:
     PointerEventData& Pointer(int id);
     const PointerEventData* FindPointer(int id) const;
 
-    std::vector<Ref<Graphic>> graphics_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<PointerEventData> pointers_;
     float dragThreshold_ = 10;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
@@ -13,16 +12,6 @@ namespace engine {
 
 void Graphic::Awake() {
     gameObject().GetOrAddComponent<RectTransform>();
-}
-
-void Graphic::OnEnable() {
-    if (EventSystem* events = EventSystem::Current())
-        events->Register(*this);
-}
-
-void Graphic::OnDisable() {
-    if (EventSystem* events = EventSystem::Current())
-        events->Unregister(*this);
 }
 
 Color Graphic::DrawnColor() const {

@@ -1,7 +1,6 @@
 #pragma once
 // Something drawn on a canvas: a colour, a tint set by controls, and whether pointers hit
-// it. Drawn and hit in hierarchy order: later siblings and children are on top. Needs an
-// EventSystem installed to be hit.
+// it. Drawn and hit in hierarchy order: later siblings and children are on top.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
@@ -33,8 +32,6 @@ public:
     bool Raycast(Vector2 screenPoint, const Camera* camera) const;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     Graphic() = default;

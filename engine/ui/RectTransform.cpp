@@ -12,22 +12,32 @@ Vector2 ParentSize(const RectTransform& rect) {
 }  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (anchorMin_ == v)
+        return;
     anchorMin_ = v;
     Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (anchorMax_ == v)
+        return;
     anchorMax_ = v;
     Refresh();
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (pivot_ == v)
+        return;
     pivot_ = v;
     Refresh();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (anchoredPosition_ == v)
+        return;
     anchoredPosition_ = v;
     Refresh();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (sizeDelta_ == v)
+        return;
     sizeDelta_ = v;
     Refresh();
 }
@@ -60,7 +70,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = ParentSize(*this) * (anchorMax_ - anchorMin_) + sizeDelta_;
+    // Collapsed anchors (the usual case) do not depend on the parent.
+    const Vector2 stretch = anchorMax_ - anchorMin_;
+    const Vector2 size = (stretch == Vector2(0, 0) ? stretch : ParentSize(*this) * stretch) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
