@@ -16,7 +16,7 @@ using PrefValue = std::variant<int, float, std::string>;
 
 class PrefsDatabase {
 public:
-    // Opens the file (":memory:" for none). A damaged file is renamed aside and a fresh one
+    // Opens or creates the file. A damaged file is renamed aside and a fresh one
     // created. Returns null, with an error logged, when no database can be opened.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file);
     ~PrefsDatabase();
