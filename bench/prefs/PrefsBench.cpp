@@ -45,7 +45,8 @@ void DurableWrites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(DurableWrites);
+// Wall time: the cost is in the file system, not on this thread.
+BENCHMARK(DurableWrites)->UseRealTime();
 
 void MirrorReads(benchmark::State& state) {
     StoreFile& store = Store();
