@@ -19,6 +19,8 @@ public:
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> indices);
     // A unit cube, like the box primitive.
     void SetCubeMesh();
+    const std::vector<Vector3>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;

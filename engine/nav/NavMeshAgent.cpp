@@ -1,0 +1,53 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include "engine/core/Transform.h"
+#include "engine/nav/NavWorld.h"
+
+namespace engine {
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+    return IsActiveAndEnabled() && NavWorld::Current().SetDestination(*this, target);
+}
+bool NavMeshAgent::Warp(Vector3 position) {
+    return IsActiveAndEnabled() && NavWorld::Current().Warp(*this, position);
+}
+void NavMeshAgent::ResetPath() {
+    if (IsActiveAndEnabled())
+        NavWorld::Current().ResetPath(*this);
+}
+void NavMeshAgent::SetIsStopped(bool stopped) {
+    isStopped_ = stopped;
+}
+bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
+    return NavWorld::Current().CalculatePath(transform().Position(), target, areaMask_, path);
+}
+
+bool NavMeshAgent::HasPath() const {
+    return IsActiveAndEnabled() && NavWorld::Current().HasPath(*this);
+}
+bool NavMeshAgent::PathPending() const {
+    return IsActiveAndEnabled() && NavWorld::Current().PathPending(*this);
+}
+float NavMeshAgent::RemainingDistance() const {
+    return IsActiveAndEnabled() ? NavWorld::Current().RemainingDistance(*this) : 0.f;
+}
+Vector3 NavMeshAgent::Velocity() const {
+    return IsActiveAndEnabled() ? NavWorld::Current().Velocity(*this) : Vec3::zero;
+}
+bool NavMeshAgent::IsOnNavMesh() const {
+    return crowdIndex_ >= 0 || link_.valid;
+}
+
+void NavMeshAgent::CompleteOffMeshLink() {
+    if (IsActiveAndEnabled())
+        NavWorld::Current().CompleteOffMeshLink(*this);
+}
+
+void NavMeshAgent::OnEnable() {
+    NavWorld::Current().AddAgent(*this);
+}
+void NavMeshAgent::OnDisable() {
+    NavWorld::Current().RemoveAgent(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/nav/NavMeshObstacle.h"
+
+#include "engine/nav/NavWorld.h"
+
+namespace engine {
+
+void NavMeshObstacle::SetShape(NavMeshObstacleShape shape) {
+    shape_ = shape;
+    Changed();
+}
+void NavMeshObstacle::SetCenter(Vector3 center) {
+    center_ = center;
+    Changed();
+}
+void NavMeshObstacle::SetSize(Vector3 size) {
+    size_ = size;
+    Changed();
+}
+
+// Carved again with the new shape.
+void NavMeshObstacle::Changed() {
+    if (!IsActiveAndEnabled())
+        return;
+    NavWorld& world = NavWorld::Current();
+    world.RemoveObstacle(*this);
+    world.AddObstacle(*this);
+}
+
+void NavMeshObstacle::OnEnable() {
+    NavWorld::Current().AddObstacle(*this);
+}
+void NavMeshObstacle::OnDisable() {
+    NavWorld::Current().RemoveObstacle(*this);
+}
+
+}  // namespace engine
