@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RaycastFilter.h"
@@ -154,6 +155,53 @@ TEST_F(EventSystemTest, PressDragReleaseReachesTheHandlerWithItsFinger) {
     EXPECT_THAT(recorder.log,
                 ElementsAre("down 2 0,0", "enter 2 0,0", "begin 2 30,10", "drag 2 30,10", "drag 2 60,20",
                             "up 2 60,20", "click 2 60,20", "end 2 60,20", "exit 2 60,20"));
+}
+
+// A thumb stick: the press point is its centre; drags give a direction of length at most 1
+// in units of its radius; release returns it to rest.
+class Stick : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+public:
+    Vector2 input{0, 0};
+    int pointerId = -99;
+
+    void OnPointerDown(PointerEventData& e) override {
+        pointerId = e.pointerId;
+        OnDrag(e);
+    }
+    void OnDrag(PointerEventData& e) override {
+        auto& rect = *GetComponent<RectTransform>();
+        Vector2 local;
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, nullptr, local))
+            return;
+        input = Vec2::ClampMagnitude(local / (rect.Size().x / 2), 1);
+    }
+    void OnPointerUp(PointerEventData&) override { input = {0, 0}; }
+};
+
+TEST_F(EventSystemTest, StickOnAScaledCanvasReadsCanvasUnits) {
+    Canvas& canvas = MakeCanvas();
+    auto& scaler = canvas.gameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({500, 250});  // the 1000 x 500 screen doubles every unit
+    Image& pad = MakeImage("stick", canvas, {-150, 0}, {100, 100});  // centre at pixel (200, 250)
+    auto& stick = pad.gameObject().AddComponent<Stick>();
+    Step();
+    EXPECT_EQ(canvas.ScaleFactor(), 2);
+    std::vector<Vector2> seen;
+    auto touch = [&](TouchPhase phase, Vector2 at) {
+        Touch(4, phase, at);
+        seen.push_back(stick.input);
+    };
+    touch(TouchPhase::Began, {250, 250});  // 50 px = 25 units = half the radius
+    touch(TouchPhase::Moved, {200, 350});  // beyond the radius: clamped
+    touch(TouchPhase::Moved, {420, 250});  // off the stick: the drag still belongs to it
+    touch(TouchPhase::Ended, {420, 250});
+    EXPECT_EQ(stick.pointerId, 4);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], Vector2(0.5f, 0));
+    EXPECT_EQ(seen[1], Vector2(0, 1));
+    EXPECT_EQ(seen[2], Vector2(1, 0));
+    EXPECT_EQ(seen[3], Vector2(0, 0));
 }
 
 TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
