@@ -91,8 +91,6 @@ void RemoteConfigManager::AddDefault(const std::string& key, const engine::Remot
 }
 
 void RemoteConfigManager::Init() {
-    extern void DebugLib();
-    DebugLib();
     auto* service = engine::Engine::Current().GetSystem<engine::RemoteConfigService>();
     if (!service) {
         engine::Log::Error("[RemoteConfigs] No remote configuration service; remote values stay saved.");

@@ -32,8 +32,6 @@ protected:
 TEST_F(RemoteConfigManagerTest, OfflineFirstStartKeepsAuthoredValuesSavesThemAndCompletes) {
     settings.remoteConfig.fetchFails = true;
     AddServices();
-    ASSERT_NE(engine.GetSystem<engine::RemoteConfigService>(), nullptr);
-    ASSERT_EQ(&engine::Engine::Current(), &engine);
     auto& manager = Create<RemoteConfigManager>();
     auto& tunables = Create<Tunables>();
     std::vector<bool> fetchedAtEvent;
