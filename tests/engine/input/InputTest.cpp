@@ -33,6 +33,7 @@ protected:
         T value{};
         probe->onUpdate = [&] { value = read(); };
         Step();
+        probe->onUpdate = nullptr;
         return value;
     }
 

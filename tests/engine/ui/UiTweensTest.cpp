@@ -21,7 +21,7 @@ TEST_F(UiTweensTest, ShortcutsReachTheirEndValues) {
     auto& group = canvas.gameObject().AddComponent<CanvasGroup>();
     auto& label = MakeRect("label", canvas, {0, 0}, {100, 20}).gameObject().AddComponent<Text>();
     image.SetColor({1, 0, 0, 1});
-    Tweens::AnchorPos(image.Rectangle(), {40, -20}, 0.5f);
+    Tweens::AnchorPos(image.Rectangle(), {40, -20}, 0.5f).SetEase(Ease::Linear);
     Tweens::FillAmount(image, 0.25f, 0.5f);
     Tweens::Fade(group, 0, 0.5f);
     Tweens::TypeText(label, "<b>Go</b>!", 0.5f);
