@@ -45,8 +45,13 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_)
         return;
     isKinematic_ = kinematic;
-    if (body_ && kinematic)
+    // Bullet gives kinematic bodies the speed of their last transform write; a released
+    // body must not keep it (a teleport would fling it).
+    if (body_) {
         body_->setLinearVelocity({0, 0, 0});
+        body_->setAngularVelocity({0, 0, 0});
+        body_->setInterpolationWorldTransform(body_->getWorldTransform());
+    }
     SettingsChanged();
 }
 void Rigidbody::SetUseGravity(bool use) {
