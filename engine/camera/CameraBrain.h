@@ -5,6 +5,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class CameraBrain : public Behaviour {
 public:
     const CameraBlend& DefaultBlend() const { return defaultBlend_; }
     void SetDefaultBlend(CameraBlend blend) { defaultBlend_ = blend; }
+
+    void Fields(FieldVisitor& v) { v.Field("defaultBlend", defaultBlend_); }
 
     VirtualCamera* ActiveVirtualCamera() const { return active_.Get(); }
     bool IsBlending() const { return blending_; }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -17,6 +18,14 @@ public:
     // The camera never comes closer to the hanging point than this, world units.
     float MinimumDistance() const { return minimumDistance_; }
     void SetMinimumDistance(float distance) { minimumDistance_ = distance; }
+
+    void Fields(FieldVisitor& v) {
+        int layers = static_cast<int>(collideAgainst_.value);  // saved as its bits
+        v.Field("collideAgainst", layers);
+        collideAgainst_.value = static_cast<uint32_t>(layers);
+        v.Field("cameraRadius", cameraRadius_);
+        v.Field("minimumDistance", minimumDistance_);
+    }
 
     // The camera position with obstacles between pivot and camera taken into account.
     Vector3 Resolve(Vector3 pivot, Vector3 camera) const;

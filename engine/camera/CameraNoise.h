@@ -3,6 +3,7 @@
 // scaled by the amplitude gain and sped up by the frequency gain. Runs in game time.
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ public:
     void SetRotationAmplitude(Vector3 degrees) { rotationAmplitude_ = degrees; }
     float Frequency() const { return frequency_; }  // cycles per second at gain 1
     void SetFrequency(float hz) { frequency_ = hz; }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("amplitudeGain", amplitudeGain_);
+        v.Field("frequencyGain", frequencyGain_);
+        v.Field("positionAmplitude", positionAmplitude_);
+        v.Field("rotationAmplitude", rotationAmplitude_);
+        v.Field("frequency", frequency_);
+    }
 
     void Apply(CameraState& state, float deltaTime);
 

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ public:
     // Seconds for the tracked point to close most of a gap to the target; 0 tracks exactly.
     float Damping() const { return damping_; }
     void SetDamping(float seconds) { damping_ = seconds; }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("cameraDistance", cameraDistance_);
+        v.Field("shoulderOffset", shoulderOffset_);
+        v.Field("damping", damping_);
+    }
 
     // The next update tracks the target exactly.
     void ResetDamping() { tracking_ = false; }

@@ -5,6 +5,7 @@
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/RemapFieldReferences.h"
 
 namespace engine {
 
@@ -23,8 +24,7 @@ void VirtualCamera::OnDisable() {
 }
 
 void VirtualCamera::RemapReferences(const CloneMap& map) {
-    follow_ = map.Remap(follow_);
-    lookAt_ = map.Remap(lookAt_);
+    RemapFieldReferences(*this, map);
 }
 
 void VirtualCamera::BecameLive() {

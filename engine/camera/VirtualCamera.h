@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ public:
     void SetLookAt(Transform* target) { lookAt_ = target; }
     float FieldOfView() const { return fieldOfView_; }  // lens, vertical degrees
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("priority", priority_);
+        v.Field("follow", follow_);
+        v.Field("lookAt", lookAt_);
+        v.Field("fieldOfView", fieldOfView_);
+    }
 
     bool IsLive() const;
     // The pose computed by the last update.

@@ -1,6 +1,7 @@
 #include "engine/ik/BipedIK.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/RemapFieldReferences.h"
 #include "engine/ik/GrounderIK.h"
 #include "engine/ik/TwoBoneIK.h"
 
@@ -15,8 +16,7 @@ Transform* BipedIK::LimbEnd(BipedLimb limb) const {
 }
 
 void BipedIK::RemapReferences(const CloneMap& map) {
-    for (Chain& chain : chains_)
-        chain = {map.Remap(chain.upper), map.Remap(chain.lower), map.Remap(chain.end)};
+    RemapFieldReferences(*this, map);
 }
 
 void BipedIK::LateUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ik/IKEffector.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ public:
     IKEffector& Effector(BipedLimb limb) { return effectors_[static_cast<size_t>(limb)]; }
     const IKEffector& Effector(BipedLimb limb) const { return effectors_[static_cast<size_t>(limb)]; }
 
+    void Fields(FieldVisitor& v) {
+        v.Field("leftArm", chains_[0]);
+        v.Field("rightArm", chains_[1]);
+        v.Field("leftLeg", chains_[2]);
+        v.Field("rightLeg", chains_[3]);
+    }
+
     // Applies every effector with a weight above 0 to the current pose.
     void Solve();
     void LateUpdate() override;
@@ -32,6 +40,12 @@ protected:
 private:
     struct Chain {
         Ref<Transform> upper, lower, end;
+
+        void Fields(FieldVisitor& v) {
+            v.Field("upper", upper);
+            v.Field("lower", lower);
+            v.Field("end", end);
+        }
     };
     std::array<Chain, 4> chains_;
     std::array<IKEffector, 4> effectors_;

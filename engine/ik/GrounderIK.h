@@ -5,6 +5,7 @@
 // Ground is any collider on the ground layers, never a trigger.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -22,6 +23,15 @@ public:
     // Height of the foot bone above its sole, world units.
     float FootHeight() const { return footHeight_; }
     void SetFootHeight(float height) { footHeight_ = height; }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("weight", weight_);
+        int layers = static_cast<int>(groundLayers_.value);  // saved as its bits
+        v.Field("groundLayers", layers);
+        groundLayers_.value = static_cast<uint32_t>(layers);
+        v.Field("maxStep", maxStep_);
+        v.Field("footHeight", footHeight_);
+    }
 
     // Sets the leg effectors from the ground under the animated feet.
     void PlaceFeet(BipedIK& ik) const;

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -61,6 +62,17 @@ public:
     Matrix4x4 WorldToCameraMatrix() const;
     // Camera space to clip space; depth maps near..far to -1..1, w is the forward distance.
     Matrix4x4 ProjectionMatrix() const;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("fieldOfView", fieldOfView_);
+        v.Field("nearClipPlane", nearClipPlane_);
+        v.Field("farClipPlane", farClipPlane_);
+        v.Field("orthographic", orthographic_);
+        v.Field("orthographicSize", orthographicSize_);
+        v.Field("depth", depth_);
+        v.Field("backgroundColor", backgroundColor_);
+        v.Field("cullingMask", cullingMask_);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

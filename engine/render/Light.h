@@ -2,6 +2,7 @@
 // A light: directional (along the transform's forward) or point (from its position, up to range).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -19,6 +20,14 @@ public:
     void SetRange(float range) { range_ = range; }
     bool CastsShadows() const { return castsShadows_; }
     void SetCastsShadows(bool value) { castsShadows_ = value; }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("type", type_);
+        v.Field("color", color_);
+        v.Field("intensity", intensity_);
+        v.Field("range", range_);
+        v.Field("castsShadows", castsShadows_);
+    }
 
 private:
     LightType type_ = LightType::Point;

@@ -33,6 +33,18 @@ public:
     Color EndColor() const { return endColor_; }
     void SetEndColor(Color color) { endColor_ = color; }
 
+    void Fields(FieldVisitor& v) {
+        Renderer::Fields(v);
+        v.Field("positions", positions_);
+        v.Field("useWorldSpace", useWorldSpace_);
+        v.Field("loop", loop_);
+        v.Field("startWidth", startWidth_);
+        v.Field("endWidth", endWidth_);
+        v.Field("widthMultiplier", widthMultiplier_);
+        v.Field("startColor", startColor_);
+        v.Field("endColor", endColor_);
+    }
+
 private:
     std::vector<Vector3> positions_;
     bool useWorldSpace_ = true;

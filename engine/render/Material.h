@@ -10,11 +10,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/data/Asset.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-class Material {
+class Material : public Asset {
 public:
     static constexpr int GeometryQueue = 2000;
     static constexpr int TransparentQueue = 3000;

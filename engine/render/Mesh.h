@@ -5,10 +5,11 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 
-class Mesh {
+class Mesh : public Asset {
 public:
     explicit Mesh(std::string name = "Mesh") : name_(std::move(name)) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class MeshFilter : public Component {
 public:
     std::shared_ptr<const Mesh> GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    void Fields(FieldVisitor& v) { v.Field("mesh", mesh_); }
 
 private:
     std::shared_ptr<const Mesh> mesh_;

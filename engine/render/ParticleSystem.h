@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ public:
     struct Burst {
         float time = 0;  // seconds into the cycle, [0, Duration())
         int count = 0;
+
+        void Fields(FieldVisitor& v) {
+            v.Field("time", time);
+            v.Field("count", count);
+        }
     };
     struct Particle {
         Vector3 position;  // world space
@@ -61,6 +67,21 @@ public:
 
     // Multiplies the start colour from birth to death.
     void SetColorOverLifetime(Color atBirth, Color atDeath);
+
+    void Fields(FieldVisitor& v) {
+        v.Field("duration", duration_);
+        v.Field("looping", looping_);
+        v.Field("playOnAwake", playOnAwake_);
+        v.Field("startLifetime", startLifetime_);
+        v.Field("startSpeed", startSpeed_);
+        v.Field("startSize", startSize_);
+        v.Field("startColor", startColor_);
+        v.Field("maxParticles", maxParticles_);
+        v.Field("rateOverTime", rateOverTime_);
+        v.Field("bursts", bursts_);
+        v.Field("colorAtBirth", colorAtBirth_);
+        v.Field("colorAtDeath", colorAtDeath_);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,15 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other),
-      materials_(other.materials_),
-      owned_(other.owned_),
-      sortingOrder_(other.sortingOrder_) {
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (owned_[i] && materials_[i])
-            materials_[i] = std::make_shared<Material>(*materials_[i]);
+    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_) {
+    for (auto& material : materials_) {
+        if (other.IsOwnCopy(material)) {
+            material = std::make_shared<Material>(*material);
+            copies_.push_back(material);
+        }
     }
 }
 
@@ -20,16 +21,13 @@ std::shared_ptr<Material> Renderer::SharedMaterial() const {
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
-        owned_.push_back(false);
     } else {
         materials_[0] = std::move(material);
-        owned_[0] = false;
     }
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
-    owned_.assign(materials_.size(), false);
 }
 
 std::shared_ptr<Material> Renderer::GetMaterial() {
@@ -42,14 +40,22 @@ std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
     return materials_;
 }
 
+bool Renderer::IsOwnCopy(const std::shared_ptr<Material>& material) const {
+    return material && std::any_of(copies_.begin(), copies_.end(), [&](const std::weak_ptr<Material>& copy) {
+               return copy.lock() == material;
+           });
+}
+
 std::shared_ptr<Material> Renderer::OwnSlot(size_t slot) {
-    if (!owned_[slot] && materials_[slot]) {
-        auto copy = std::make_shared<Material>(*materials_[slot]);
-        copy->SetName(copy->Name() + " (Instance)");
-        materials_[slot] = std::move(copy);
-        owned_[slot] = true;
+    std::shared_ptr<Material>& material = materials_[slot];
+    if (material && !IsOwnCopy(material)) {
+        std::erase_if(copies_, [](const std::weak_ptr<Material>& copy) { return copy.expired(); });
+        material = std::make_shared<Material>(*material);
+        material->SetName(material->Name() + " (Instance)");
+        material->SetPath("");
+        copies_.push_back(material);
     }
-    return materials_[slot];
+    return material;
 }
 
 }  // namespace engine

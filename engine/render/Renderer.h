@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -27,16 +28,23 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    void Fields(FieldVisitor& v) {
+        v.Field("materials", materials_);
+        v.Field("sortingOrder", sortingOrder_);
+    }
+
 protected:
     Renderer() = default;
     // A copied renderer gets copies of the materials the original owned.
     Renderer(const Renderer& other);
 
 private:
+    bool IsOwnCopy(const std::shared_ptr<Material>& material) const;
     std::shared_ptr<Material> OwnSlot(size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> owned_;  // per slot: a copy made for this renderer
+    // The copies made for this renderer; weak, so a slot loaded over one is never mistaken for it.
+    std::vector<std::weak_ptr<Material>> copies_;
     int sortingOrder_ = 0;
 };
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/core/Rect.h"
+#include "engine/data/Asset.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-struct Sprite {
+struct Sprite : Asset {
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect rect;                     // pixels within the texture

@@ -19,6 +19,14 @@ public:
     bool FlipY() const { return flipY_; }
     void SetFlipY(bool value) { flipY_ = value; }
 
+    void Fields(FieldVisitor& v) {
+        Renderer::Fields(v);
+        v.Field("sprite", sprite_);
+        v.Field("color", color_);
+        v.Field("flipX", flipX_);
+        v.Field("flipY", flipY_);
+    }
+
 private:
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::White();

@@ -32,6 +32,15 @@ public:
     TextAnchor Anchor() const { return anchor_; }
     void SetAnchor(TextAnchor anchor) { anchor_ = anchor; }
 
+    void Fields(FieldVisitor& v) {
+        Renderer::Fields(v);
+        v.Field("text", text_);
+        v.Field("color", color_);
+        v.Field("fontSize", fontSize_);
+        v.Field("characterSize", characterSize_);
+        v.Field("anchor", anchor_);
+    }
+
 private:
     std::string text_;
     Color color_ = Color::White();

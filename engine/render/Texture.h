@@ -2,9 +2,11 @@
 // An image the drawing backend uploads; the model keeps only what code asks of it.
 #include <string>
 
+#include "engine/data/Asset.h"
+
 namespace engine {
 
-struct Texture {
+struct Texture : Asset {
     std::string name;
     int width = 0;  // pixels
     int height = 0;
