@@ -9,9 +9,11 @@
 // touching (disabled, object deactivated, destroyed) ends its pairs at once: the side that
 // stays gets the exit then, the leaving side gets none. Re-enabled while still overlapping,
 // it enters again on the next step. Teleports count as movement: enter or exit on the next
-// step. Nothing is called on a destroyed object. Only pairs where something moves (a body or
-// a controller) touch: two static colliders never do. Collision callbacks need a dynamic
-// body on one side; a trigger on either side makes the pair a trigger pair.
+// step. Nothing is called on a destroyed object.
+//
+// Only pairs where something moves (a body, a controller, or a collider below a controller)
+// touch: two static colliders never do. Collision callbacks need a dynamic body on one side;
+// a trigger on either side makes the pair a trigger pair.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

@@ -331,7 +331,8 @@ void PhysicsWorld::Attach(Collider& c) {
     object.setCollisionShape(c.shape_.get());
     object.setWorldTransform(ColliderPose(c));
     object.setUserPointer(&c);
-    bool moves = c.body_ || dynamic_cast<CharacterController*>(&c);
+    // A controller carries its subtree along: a sensor under the player moves too.
+    bool moves = c.body_ || c.GetComponentInParent<CharacterController>();
     object.setUserIndex(moves ? kMover : kStatic);
     int flags = moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.IsTrigger())

@@ -140,6 +140,20 @@ TEST_F(ContactTest, DestroyedColliderGetsNothingAfterItsExit) {
         EXPECT_EQ(e.find("Zone"), std::string::npos) << e;
 }
 
+TEST_F(ContactTest, ChildSensorOfThePlayerSeesStaticCollidersAndKeepsItsContactsToItself) {
+    GameObject& sensor = *GameObject::Create("Sensor", &player->transform());
+    sensor.transform().SetLocalPosition({0, 1, 1.5f});
+    auto& volume = sensor.AddComponent<SphereCollider>();
+    volume.SetIsTrigger(true);
+    sensor.AddComponent<ContactLog>();
+    MakeBox("Chest", {0, 0.5f, 5}, {1, 1, 1});
+    Step(1, 0.02);
+    Take();
+    player->transform().SetPosition({0, 0.1f, 3.2f});
+    Step(1, 0.02);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Sensor.TriggerEnter(Chest)"}));
+}
+
 TEST_F(ContactTest, FallingBodyCollidesWithTheFloorAndItsParentHearsToo) {
     GameObject& crate = *GameObject::Create("Crate");
     crate.transform().SetPosition({-3, 2, 0});
