@@ -130,7 +130,6 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
     data.eligibleForClick = true;
     data.delta = {0, 0};
     data.dragging = false;
-    data.used = false;
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;

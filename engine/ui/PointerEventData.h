@@ -41,9 +41,7 @@ public:
     bool useDragThreshold = true;  // a drag begins after the threshold distance
     int clickCount = 0;
     float clickTime = 0;  // real seconds
-    bool used = false;    // a handler may mark the event as dealt with
 
-    void Use() { used = true; }
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
 };
 
