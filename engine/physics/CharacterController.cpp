@@ -47,7 +47,7 @@ bool CharacterController::OnWalkableEdge(const RaycastHit& hit, Vector3 position
     Vector3 probe = hit.point + outward * 0.02f + Vector3{0, 0.05f, 0};
     RaycastHit ground;
     QueryFilter filter{PhysicsWorld::Current().CollisionMaskOf(gameObject().Layer()),
-                       QueryTriggerInteraction::Ignore, this};
+                       QueryTriggerInteraction::Ignore, &transform()};
     return PhysicsWorld::Current().Raycast(probe, Vec3::down, ground, 0.1f, filter) &&
            Walkable(ground.normal);
 }
@@ -60,7 +60,8 @@ bool CharacterController::OnWalkableEdge(const RaycastHit& hit, Vector3 position
 Vector3 CharacterController::SlideAlong(Vector3 position, Vector3 motion, bool vertical, float wallAbove,
                                         Slide& slide) const {
     PhysicsWorld& world = PhysicsWorld::Current();
-    QueryFilter filter{world.CollisionMaskOf(gameObject().Layer()), QueryTriggerInteraction::Ignore, this};
+    QueryFilter filter{world.CollisionMaskOf(gameObject().Layer()), QueryTriggerInteraction::Ignore,
+                       &transform()};
     float half = std::max(0.f, height_ * 0.5f - radius_);
     for (int i = 0; i < kMaxSlides; ++i) {
         float distance = Vec3::Magnitude(motion);

@@ -1,7 +1,7 @@
 #pragma once
 // An upright capsule moved by Move with collide-and-slide against non-trigger colliders
-// of the layers its own layer collides with. It follows direct writes to its transform, and
-// it never pushes bodies. As a collider it gets trigger callbacks.
+// of the layers its own layer collides with (its own object's and children's left out). It follows direct
+// writes to its transform, and it never pushes bodies. As a collider it gets trigger callbacks.
 #include <cstdint>
 
 #include "engine/physics/Collider.h"

@@ -130,7 +130,7 @@ struct PhysicsWorld::Impl {
         QueryFilter filter;
         bool hitTriggers;
         bool Accepts(const Collider& c) const {
-            if (&c == filter.ignore)
+            if (filter.ignoreBelow && c.transform().IsChildOf(*filter.ignoreBelow))
                 return false;
             if (c.IsTrigger() && !hitTriggers)
                 return false;

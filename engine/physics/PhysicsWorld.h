@@ -21,11 +21,14 @@ class Collider;
 class Rigidbody;
 struct TouchingPair;
 
-// Which colliders a query sees. ignore: a collider left out (a caster's own).
+class Transform;
+
+// Which colliders a query sees. ignoreBelow: colliders on this object and its children are
+// left out (a caster's own).
 struct QueryFilter {
     LayerMask mask = LayerMask::All();
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
-    const Collider* ignore = nullptr;
+    const Transform* ignoreBelow = nullptr;
 };
 
 class PhysicsWorld : public EngineSystem {

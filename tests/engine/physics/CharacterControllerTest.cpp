@@ -39,6 +39,10 @@ protected:
 };
 
 TEST_F(CharacterControllerTest, SettlesOnFlatGroundAtSkinWidthAndWalks) {
+    // The player's own solid parts never block it.
+    GameObject& hitbox = *GameObject::Create("Hitbox", &player->transform());
+    hitbox.transform().SetLocalPosition({0, 1, 0.4f});
+    hitbox.AddComponent<BoxCollider>();
     Walk({0, 0, 0}, 10);
     EXPECT_TRUE(controller->IsGrounded());
     EXPECT_NEAR(Feet(), controller->SkinWidth(), 0.01f);
