@@ -1,27 +1,51 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
-template <class Map, class Value>
-void Put(Map& map, std::string_view key, Value value) {
-    auto it = map.find(key);
-    if (it == map.end()) {
-        map.emplace(std::string(key), std::move(value));
+template <class List>
+auto Find(List& list, std::string_view name) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.name == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+template <class List, class Value>
+void Put(List& list, std::string_view name, Value value) {
+    if (auto* entry = Find(list, name)) {
+        entry->value = std::move(value);
     } else {
-        it->second = std::move(value);
+        list.push_back({std::string(name), std::move(value)});
     }
 }
 
-template <class Map, class Value>
-Value Read(const Map& map, std::string_view key, Value fallback) {
-    auto it = map.find(key);
-    return it == map.end() ? fallback : it->second;
+template <class List, class Value>
+Value Read(const List& list, std::string_view name, Value fallback) {
+    const auto* entry = Find(list, name);
+    return entry ? entry->value : fallback;
 }
 }  // namespace
 
 Material::Material(std::string name, std::string shader)
     : name_(std::move(name)), shader_(std::move(shader)) {}
+
+void Material::TextureSlot::Fields(FieldVisitor& v) {
+    v.Field("name", name);
+    v.Field("texture", texture);
+    v.Field("offset", offset);
+    v.Field("scale", scale);
+}
+
+void Material::Fields(FieldVisitor& v) {
+    v.Field("shader", shader_);
+    v.Field("renderQueue", renderQueue_);
+    v.Field("floats", floats_);
+    v.Field("ints", ints_);
+    v.Field("colors", colors_);
+    v.Field("textures", textures_);
+    v.Field("keywords", keywords_);
+}
 
 void Material::SetFloat(std::string_view property, float value) {
     Put(floats_, property, value);
@@ -41,47 +65,49 @@ void Material::SetColor(std::string_view property, Color value) {
 Color Material::GetColor(std::string_view property) const {
     return Read(colors_, property, Color::White());
 }
-void Material::SetVector(std::string_view property, Vector4 value) {
-    Put(vectors_, property, value);
-}
-Vector4 Material::GetVector(std::string_view property) const {
-    return Read(vectors_, property, Vector4(0));
+
+Material::TextureSlot& Material::Slot(std::string_view property) {
+    if (auto* slot = Find(textures_, property))
+        return *slot;
+    return textures_.emplace_back(TextureSlot{std::string(property), nullptr, {0, 0}, {1, 1}});
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-    Put(textures_, property, std::move(texture));
+    Slot(property).texture = std::move(texture);
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-    return Read(textures_, property, std::shared_ptr<Texture>());
+    const auto* slot = Find(textures_, property);
+    return slot ? slot->texture : nullptr;
 }
 void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
-    Put(textureOffsets_, property, offset);
+    Slot(property).offset = offset;
 }
 Vector2 Material::GetTextureOffset(std::string_view property) const {
-    return Read(textureOffsets_, property, Vector2(0));
+    const auto* slot = Find(textures_, property);
+    return slot ? slot->offset : Vector2(0);
 }
 void Material::SetTextureScale(std::string_view property, Vector2 scale) {
-    Put(textureScales_, property, scale);
+    Slot(property).scale = scale;
 }
 Vector2 Material::GetTextureScale(std::string_view property) const {
-    return Read(textureScales_, property, Vector2(1));
+    const auto* slot = Find(textures_, property);
+    return slot ? slot->scale : Vector2(1);
 }
 
 bool Material::HasProperty(std::string_view property) const {
-    return floats_.contains(property) || ints_.contains(property) || colors_.contains(property) ||
-           vectors_.contains(property) || textures_.contains(property);
+    return Find(floats_, property) || Find(ints_, property) || Find(colors_, property) ||
+           Find(textures_, property);
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    keywords_.emplace(keyword);
+    if (!IsKeywordEnabled(keyword))
+        keywords_.emplace_back(keyword);
 }
 void Material::DisableKeyword(std::string_view keyword) {
-    auto it = keywords_.find(keyword);
-    if (it != keywords_.end())
-        keywords_.erase(it);
+    std::erase(keywords_, keyword);
 }
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return keywords_.contains(keyword);
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
 }  // namespace engine

@@ -1,21 +1,21 @@
 #pragma once
-// Named shader properties (floats, ints, colours, vectors, textures), keywords and a render
-// queue. The drawing backend reads them by name; unknown names read as defaults.
-// Materials are shared between renderers; Renderer::GetMaterial() hands out per-renderer copies.
-#include <map>
+// Named shader properties (floats, ints, colours, textures with offset and scale), keywords
+// and a render queue. The drawing backend reads them by name; unknown names read as defaults.
+// Materials are shared assets ({"type": "Material", ...} files); Renderer::GetMaterial() hands
+// out per-renderer copies.
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
-#include "engine/data/Asset.h"
+#include "engine/data/DataAsset.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-class Material : public Asset {
+class Material : public DataAsset {
 public:
     static constexpr int GeometryQueue = 2000;
     static constexpr int TransparentQueue = 3000;
@@ -33,8 +33,6 @@ public:
     int GetInt(std::string_view property) const;  // 0 when unset
     void SetColor(std::string_view property, Color value);
     Color GetColor(std::string_view property) const;  // white when unset
-    void SetVector(std::string_view property, Vector4 value);
-    Vector4 GetVector(std::string_view property) const;  // zero when unset
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;  // null when unset
     // Texture offset and scale (tiling), in texture widths.
@@ -45,7 +43,7 @@ public:
     // Any property of any kind under this name.
     bool HasProperty(std::string_view property) const;
 
-    // The main colour ("_Color") and main texture ("_MainTex").
+    // The main colour ("_Color").
     Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color c) { SetColor("_Color", c); }
 
@@ -57,17 +55,35 @@ public:
     int RenderQueue() const { return renderQueue_ < 0 ? GeometryQueue : renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
 
+    void Fields(FieldVisitor& v) override;
+
 private:
+    template <class T>
+    struct Property {
+        std::string name;
+        T value{};
+        void Fields(FieldVisitor& v) {
+            v.Field("name", name);
+            v.Field("value", value);
+        }
+    };
+    struct TextureSlot {
+        std::string name;
+        std::shared_ptr<Texture> texture;
+        Vector2 offset{0, 0};
+        Vector2 scale{1, 1};
+        void Fields(FieldVisitor& v);
+    };
+    // A few properties each: a list is quicker to search than a map.
+    TextureSlot& Slot(std::string_view property);
+
     std::string name_;
     std::string shader_;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, int, std::less<>> ints_;
-    std::map<std::string, Color, std::less<>> colors_;
-    std::map<std::string, Vector4, std::less<>> vectors_;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
-    std::map<std::string, Vector2, std::less<>> textureOffsets_;
-    std::map<std::string, Vector2, std::less<>> textureScales_;
-    std::set<std::string, std::less<>> keywords_;
+    std::vector<Property<float>> floats_;
+    std::vector<Property<int>> ints_;
+    std::vector<Property<Color>> colors_;
+    std::vector<TextureSlot> textures_;
+    std::vector<std::string> keywords_;
     int renderQueue_ = -1;
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -72,6 +75,30 @@ TEST_F(MaterialTest, AnInstantiatedRendererDoesNotShareTheOriginalsCopy) {
     EXPECT_NE(clone->SharedMaterial(), original.SharedMaterial());
     EXPECT_FLOAT_EQ(original.GetMaterial()->GetFloat("_BlinkValue"), 0.5f);
     EXPECT_FLOAT_EQ(clone->GetMaterial()->GetFloat("_BlinkValue"), 1);
+}
+
+TEST_F(MaterialTest, AMaterialAssetLoadsItsPropertiesByName) {
+    Application::SetContentPath(RENDER_FIXTURES);
+    TypeRegistry::RegisterAsset<Material>("Material");
+    auto highlight = Resources::Load<Material>("Materials/Highlight");
+    ASSERT_NE(highlight, nullptr);
+
+    EXPECT_EQ(highlight->Shader(), "Highlight");
+    EXPECT_EQ(highlight->RenderQueue(), Material::TransparentQueue);
+    EXPECT_FLOAT_EQ(highlight->GetFloat("_BlinkValue"), 0.5f);
+    EXPECT_TRUE(highlight->HasProperty("_ZWrite"));
+    EXPECT_EQ(highlight->GetColor("_BlinkColor"), Color::Red());
+    EXPECT_EQ(highlight->GetTextureOffset("_MainTex"), Vector2(0.25f, 0));
+    EXPECT_EQ(highlight->GetTextureScale("_MainTex"), Vector2(2, 2));
+    EXPECT_TRUE(highlight->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+
+    MeshRenderer& renderer = NewRenderer("Body");
+    renderer.SetSharedMaterial(highlight);
+    renderer.GetMaterial()->SetFloat("_BlinkValue", 1);
+    EXPECT_FLOAT_EQ(Resources::Load<Material>("Materials/Highlight")->GetFloat("_BlinkValue"), 0.5f)
+        << "the cached asset is untouched";
+    Resources::UnloadAll();
+    Application::SetContentPath({});
 }
 
 TEST_F(MaterialTest, KeywordsSwitchOnAndOff) {
