@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend struct PairFilter;
     Vector3 center_{0, 0, 0};
     bool isTrigger_ = false;
 
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // only while static
     Rigidbody* body_ = nullptr;
+    const Component* carrier_ = nullptr;  // the body or controller it moves with
     Vector3 builtScale_{0, 0, 0};
     bool inWorld_ = false;
     bool shapeDirty_ = true;

@@ -86,7 +86,8 @@ Vector3 VelocityOf(const Collider& c) {
 }  // namespace
 
 // Pairs of objects that never need narrow-phase work: two static colliders, layers the
-// matrix keeps apart, and a body with its own attached triggers.
+// matrix keeps apart, and parts that move together (a body or a controller with the
+// colliders it carries).
 struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -96,14 +97,13 @@ struct PairFilter : btOverlapFilterCallback {
             return false;
         if (world->GetIgnoreLayerCollision(LayerOfObject(a), LayerOfObject(b)))
             return false;
-        return OwnBody(a, b) == nullptr && OwnBody(b, a) == nullptr;
+        const Component* carrier = CarrierOf(a);
+        return carrier == nullptr || carrier != CarrierOf(b);
     }
-    static const Rigidbody* OwnBody(const btCollisionObject* maybeBody, const btCollisionObject* other) {
-        if (maybeBody->getUserIndex() != kBody || other->getUserIndex() == kBody)
-            return nullptr;
-        auto* body = static_cast<const Rigidbody*>(maybeBody->getUserPointer());
-        auto* collider = static_cast<const Collider*>(other->getUserPointer());
-        return collider->AttachedRigidbody() == body ? body : nullptr;
+    static const Component* CarrierOf(const btCollisionObject* object) {
+        if (object->getUserIndex() == kBody)
+            return static_cast<const Rigidbody*>(object->getUserPointer());
+        return static_cast<const Collider*>(object->getUserPointer())->carrier_;
     }
 };
 
@@ -332,7 +332,9 @@ void PhysicsWorld::Attach(Collider& c) {
     object.setWorldTransform(ColliderPose(c));
     object.setUserPointer(&c);
     // A controller carries its subtree along: a sensor under the player moves too.
-    bool moves = c.body_ || c.GetComponentInParent<CharacterController>();
+    c.carrier_ =
+        c.body_ ? static_cast<const Component*>(c.body_) : c.GetComponentInParent<CharacterController>();
+    bool moves = c.carrier_ != nullptr;
     object.setUserIndex(moves ? kMover : kStatic);
     int flags = moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.IsTrigger())
@@ -354,6 +356,7 @@ void PhysicsWorld::Detach(Collider& c) {
         c.body_->compoundDirty_ = true;
     }
     c.body_ = nullptr;
+    c.carrier_ = nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {

@@ -142,14 +142,14 @@ TEST_F(ContactTest, DestroyedColliderGetsNothingAfterItsExit) {
 
 TEST_F(ContactTest, ChildSensorOfThePlayerSeesStaticCollidersAndKeepsItsContactsToItself) {
     GameObject& sensor = *GameObject::Create("Sensor", &player->transform());
-    sensor.transform().SetLocalPosition({0, 1, 1.5f});
+    sensor.transform().SetLocalPosition({0, 1, 0.8f});  // overlapping the player's own capsule
     auto& volume = sensor.AddComponent<SphereCollider>();
     volume.SetIsTrigger(true);
     sensor.AddComponent<ContactLog>();
     MakeBox("Chest", {0, 0.5f, 5}, {1, 1, 1});
     Step(1, 0.02);
-    Take();
-    player->transform().SetPosition({0, 0.1f, 3.2f});
+    EXPECT_TRUE(Take().empty());
+    player->transform().SetPosition({0, 0.1f, 3.5f});
     Step(1, 0.02);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Sensor.TriggerEnter(Chest)"}));
 }
