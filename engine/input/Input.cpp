@@ -87,6 +87,9 @@ void Input::Apply(const InputEvent& event) {
             mouseDelta_ += event.position - mousePosition_;
             mousePosition_ = event.position;
             return;
+        case InputEvent::Kind::MouseScroll:
+            scrollDelta_ += event.position;
+            return;
         case InputEvent::Kind::Touch:
             ApplyTouch(event);
             return;
@@ -186,6 +189,7 @@ void Input::EndFrame() {
     for (KeyState& button : mouseButtons_)
         button.down = button.up = false;
     mouseDelta_ = {0, 0};
+    scrollDelta_ = {0, 0};
     // Mouse axes read the frame's movement, which has just been cleared.
     for (AxisState& state : axes_) {
         if (state.axis.source != InputAxis::Source::Keys)
@@ -289,6 +293,11 @@ Vector3 Input::MousePosition() {
 Vector2 Input::MouseDelta() {
     const Input* input = Current();
     return input ? input->mouseDelta_ : Vector2(0, 0);
+}
+
+Vector2 Input::MouseScrollDelta() {
+    const Input* input = Current();
+    return input ? input->scrollDelta_ : Vector2(0, 0);
 }
 
 bool Input::SimulateMouseWithTouches() {

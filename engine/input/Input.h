@@ -42,8 +42,9 @@ public:
     static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    static Vector3 MousePosition();  // z is 0
-    static Vector2 MouseDelta();     // pixels since the last frame
+    static Vector3 MousePosition();     // z is 0
+    static Vector2 MouseDelta();        // pixels since the last frame
+    static Vector2 MouseScrollDelta();  // wheel steps this frame; +y away from the user
     // While on (the default), the first finger down also acts as mouse button 0.
     static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool on);
@@ -79,6 +80,7 @@ private:
     std::array<KeyState, 3> mouseButtons_{};
     Vector2 mousePosition_{0, 0};
     Vector2 mouseDelta_{0, 0};
+    Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
     int mouseFinger_ = -1;  // the finger acting as the mouse, -1 when none
     bool simulateMouse_ = true;

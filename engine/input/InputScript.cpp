@@ -34,6 +34,12 @@ std::optional<TouchPhase> ReadPhase(const std::string& word) {
     return std::nullopt;
 }
 
+bool ReadPoint(std::istringstream& in, Vector2& point) {
+    point = {NAN, NAN};
+    in >> point.x >> point.y;
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 // The event of one non-empty line, or a text saying what is wrong with it.
 std::optional<TimedInputEvent> ReadLine(std::istringstream& in, std::string& problem) {
     TimedInputEvent timed;
@@ -67,19 +73,25 @@ std::optional<TimedInputEvent> ReadLine(std::istringstream& in, std::string& pro
         }
         timed.event = InputEvent::MouseButtonEvent(button, *down);
     } else if (command == "move") {
-        Vector2 p{NAN, NAN};
-        in >> p.x >> p.y;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        Vector2 p;
+        if (!ReadPoint(in, p)) {
             problem = "expected: move <x> <y>";
             return std::nullopt;
         }
         timed.event = InputEvent::MouseMoveEvent(p);
+    } else if (command == "scroll") {
+        Vector2 steps;
+        if (!ReadPoint(in, steps)) {
+            problem = "expected: scroll <dx> <dy>";
+            return std::nullopt;
+        }
+        timed.event = InputEvent::MouseScrollEvent(steps);
     } else if (command == "touch") {
         int finger = -1;
-        Vector2 p{NAN, NAN};
-        in >> finger >> word >> p.x >> p.y;
+        Vector2 p;
+        in >> finger >> word;
         const auto phase = ReadPhase(word);
-        if (finger < 0 || !phase || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+        if (!ReadPoint(in, p) || finger < 0 || !phase) {
             problem = "expected: touch <finger> began|moved|ended|canceled <x> <y>";
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 //   <seconds> key <KeyName> down|up
 //   <seconds> mouse <button> down|up
 //   <seconds> move <x> <y>
+//   <seconds> scroll <dx> <dy>              (wheel steps)
 //   <seconds> touch <finger> began|moved|ended|canceled <x> <y>
 // Seconds of real time since the script started playing; '#' starts a comment. A line
 // that cannot be read is logged as an error naming the source and line, and skipped.

@@ -88,8 +88,11 @@ void EventSystem::Step(FrameStage) {
     }
     std::vector<PointerInput> inputs;
     for (const Touch& touch : Input::Touches()) {
-        inputs.push_back({touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
-                          touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled});
+        inputs.push_back({touch.fingerId,
+                          touch.position,
+                          touch.phase == TouchPhase::Began,
+                          touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled,
+                          {0, 0}});
     }
     // With fingers down the mouse is their echo; it is read only when no finger is.
     if (inputs.empty() && Input::Current()) {
@@ -97,7 +100,8 @@ void EventSystem::Step(FrameStage) {
         inputs.push_back({PointerEventData::kMouseId,
                           {mouse.x, mouse.y},
                           Input::GetMouseButtonDown(0),
-                          Input::GetMouseButtonUp(0)});
+                          Input::GetMouseButtonUp(0),
+                          Input::MouseScrollDelta()});
     }
     for (const PointerInput& input : inputs)
         Process(input);
@@ -115,6 +119,10 @@ void EventSystem::Process(const PointerInput& input) {
     if (input.pressed)
         Press(data, hit);
     MoveEnter(data, hit);
+    data.scrollDelta = input.scroll;
+    if (input.scroll != Vector2(0, 0)) {
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
     Drag(data);
     if (input.released) {
         Release(data, hit);

@@ -39,6 +39,7 @@ private:
         int id;
         Vector2 position;
         bool pressed, released;
+        Vector2 scroll;
     };
 
     void Process(const PointerInput& input);

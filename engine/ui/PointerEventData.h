@@ -31,6 +31,7 @@ public:
     Vector2 position{0, 0};
     Vector2 delta{0, 0};  // since the pointer's last frame
     Vector2 pressPosition{0, 0};
+    Vector2 scrollDelta{0, 0};  // wheel steps this frame
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Ref<GameObject> pointerEnter;

@@ -30,7 +30,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       movementType_(other.movementType_),
       elasticity_(other.elasticity_),
       inertia_(other.inertia_),
-      decelerationRate_(other.decelerationRate_) {}
+      decelerationRate_(other.decelerationRate_),
+      scrollSensitivity_(other.scrollSensitivity_) {}
 
 void ScrollRect::RemapReferences(const CloneMap& map) {
     content_ = map.Remap(content_);
@@ -190,6 +191,22 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 void ScrollRect::OnEnable() {
     if (const RectTransform* content = Content())
         previousPosition_ = content->AnchoredPosition();
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    RectTransform* content = Content();
+    if (!IsActiveAndEnabled() || !content)
+        return;
+    Vector2 delta(-eventData.scrollDelta.x, -eventData.scrollDelta.y);
+    // A one-way view takes the wheel's larger movement along its own axis.
+    if (vertical_ && !horizontal_)
+        delta = {0, std::abs(delta.x) > std::abs(delta.y) ? delta.x : delta.y};
+    if (horizontal_ && !vertical_)
+        delta = {std::abs(delta.y) > std::abs(delta.x) ? delta.y : delta.x, 0};
+    Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content->AnchoredPosition());
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnDisable() {

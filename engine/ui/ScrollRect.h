@@ -17,7 +17,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -47,6 +48,9 @@ public:
     Vector2 Velocity() const { return velocity_; }
     void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {0, 0}; }
+    // Units moved per mouse wheel step.
+    float ScrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
 
     // 0 shows the content's left (bottom) end, 1 its right (top) end, per axis.
     Vector2 NormalizedPosition() const;
@@ -63,6 +67,8 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // A wheel step away from the user shows more of the content's top (or left) end.
+    void OnScroll(PointerEventData& eventData) override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -88,6 +94,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 1;
     Vector2 velocity_{0, 0};
     bool dragging_ = false;
     Vector2 pointerStartLocal_{0, 0};

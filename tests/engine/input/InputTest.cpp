@@ -127,15 +127,18 @@ TEST_F(InputTest, ScriptDrivesKeysAxesAndTouchesFrameByFrame) {
         0.1   touch 0 moved 110 200
         0.1   key W up
         0.15  touch 0 ended 110 200
+        0.15  scroll 0 -2
     )"));
     struct Frame {
         float vertical;
         int touches;
         TouchPhase phase;
+        float scroll;
     };
     std::vector<Frame> frames;
     probe->onUpdate = [&] {
-        frames.push_back({Input::GetAxisRaw("Vertical"), Input::TouchCount(), Input::GetTouch(0).phase});
+        frames.push_back({Input::GetAxisRaw("Vertical"), Input::TouchCount(), Input::GetTouch(0).phase,
+                          Input::MouseScrollDelta().y});
     };
     Step(12, 1.0 / 60.0);
     ASSERT_EQ(frames.size(), 12u);
@@ -148,20 +151,22 @@ TEST_F(InputTest, ScriptDrivesKeysAxesAndTouchesFrameByFrame) {
     EXPECT_FLOAT_EQ(frames[6].vertical, 0);
     EXPECT_EQ(frames[6].phase, TouchPhase::Moved);
     EXPECT_EQ(frames[9].phase, TouchPhase::Ended);
+    EXPECT_EQ(frames[9].scroll, -2);
+    EXPECT_EQ(frames[10].scroll, 0);
     EXPECT_EQ(frames[10].touches, 0);
     EXPECT_TRUE(input.ScriptFinished());
 }
 
 TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     LogCapture log;
-    const char* lines[] = {"x key W down", "1 key Nope down", "1 mouse 7 down",    "1 touch 0 began 5",
-                           "1 jump",       "-1 key W down",   "1 key W down extra"};
+    const char* lines[] = {"x key W down", "1 key Nope down", "1 mouse 7 down",     "1 touch 0 began 5",
+                           "1 jump",       "-1 key W down",   "1 key W down extra", "1 scroll 1"};
     std::string text = "0 key A down\n";
     for (const char* line : lines)
         text += std::string(line) + "\n";
     InputScript script = InputScript::Parse(text, "run.txt");
     EXPECT_EQ(script.Events().size(), 1u);
-    EXPECT_EQ(log.Count(LogLevel::Error), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 8);
     EXPECT_TRUE(log.Contains("run.txt line 2"));
     EXPECT_TRUE(log.Contains("run.txt line 8"));
 }

@@ -94,6 +94,22 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContentAndReportsChanges) {
     EXPECT_FLOAT_EQ(reported[0], 0.25f);
 }
 
+TEST_F(ScrollRectTest, WheelScrollsTheViewUnderTheMouse) {
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30);
+    input.PushEvent(InputEvent::MouseMoveEvent({500, 250}));
+    input.PushEvent(InputEvent::MouseScrollEvent({0, -3}));  // towards the user: further down the list
+    Step();
+    EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 90));
+    input.PushEvent(InputEvent::MouseScrollEvent({0, 10}));
+    Step();
+    EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 0));  // clamped at the top
+    input.PushEvent(InputEvent::MouseMoveEvent({900, 250}));
+    input.PushEvent(InputEvent::MouseScrollEvent({0, -3}));
+    Step();
+    EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 0));  // not over the view
+}
+
 TEST_F(ScrollRectTest, DraggingFromAButtonScrollsWithoutClicking) {
     Image& row = MakeImage("row", *content, {0, 200}, {200, 200});
     auto& button = row.gameObject().AddComponent<Button>();
