@@ -73,11 +73,11 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
     double Now() { return engine.TimeData().unscaledTime; }
 
-    std::vector<nlohmann::json> ReadLines(const char* fileName) const {
-        std::vector<nlohmann::json> lines;
+    std::vector<nlohmann::ordered_json> ReadLines(const char* fileName) const {
+        std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(dataFolder / fileName);
         for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
+            lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
     // Names of the events sent to analytics, in order.
