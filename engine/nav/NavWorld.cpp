@@ -342,6 +342,9 @@ void NavWorld::Rebuild() {
     m.crowd->init(kMaxAgents, settings_.agentRadius * 4, m.navMesh.get());
     ApplyLinkFlags();
     for (NavMeshAgent* agent : m.agents) {
+        // An agent on a link rejoins when the link is completed.
+        if (agent->link_.valid)
+            continue;
         bool resume = agent->hasDestination_;
         PlaceAgent(*agent, agent->transform().Position());
         if (resume)

@@ -160,6 +160,13 @@ TEST_F(OffMeshLinkTest, AgentWaitsOnTheLinkUntilTheGameCompletesIt) {
     EXPECT_TRUE(agent->IsOnOffMeshLink());
     EXPECT_EQ(agent->transform().Position(), waiting);
 
+    // A rebuild meanwhile (a surface switched) leaves the agent on its link.
+    GameObject::Find("East")->GetComponent<NavMeshSurface>()->SetEnabled(false);
+    GameObject::Find("East")->GetComponent<NavMeshSurface>()->SetEnabled(true);
+    Step(10);
+    EXPECT_TRUE(agent->IsOnOffMeshLink());
+    EXPECT_EQ(agent->transform().Position(), waiting);
+
     agent->transform().SetPosition(data.endPos);  // the game's jump
     agent->CompleteOffMeshLink();
     EXPECT_FALSE(agent->IsOnOffMeshLink());
