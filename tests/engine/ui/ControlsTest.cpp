@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -60,6 +61,21 @@ TEST_F(ControlsTest, PreserveAspectFitsTheSpriteAndNativeSizeTakesItsPixels) {
     EXPECT_EQ(image.DrawnRect(), (Rect{-50, -25, 100, 50}));
     image.SetNativeSize();
     EXPECT_EQ(image.Rectangle().SizeDelta(), Vector2(64, 32));
+}
+
+TEST_F(ControlsTest, DrawnColourMultipliesTintAndTheGroupsThatApply) {
+    RectTransform& panel = MakeRect("panel", canvas, {0, 0}, {100, 100});
+    Image& image = MakeImage("image", panel, {0, 0}, {10, 10});
+    image.SetColor({1, 0.5f, 1, 0.8f});
+    image.SetTint({0.5f, 1, 1, 1});
+    canvas.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    auto& own = panel.gameObject().AddComponent<CanvasGroup>();
+    own.SetAlpha(0.5f);
+    EXPECT_EQ(image.DrawnColor(), (Color{0.5f, 0.5f, 1, 0.2f}));
+    own.SetIgnoreParentGroups(true);
+    EXPECT_EQ(image.DrawnColor(), (Color{0.5f, 0.5f, 1, 0.4f}));
+    own.SetAlpha(7);  // clamped
+    EXPECT_EQ(own.Alpha(), 1);
 }
 
 TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnlyWhenAsked) {
