@@ -22,7 +22,7 @@ public:
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
-    bool IsRaycastLocationValid(Vector2) const override { return blocksRaycasts_; }
+    bool IsRaycastLocationValid(Vector2, const Camera*) const override { return blocksRaycasts_; }
 
     // The product of the alphas of the groups on and above the object.
     static float EffectiveAlpha(const GameObject& object);

@@ -48,7 +48,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
             const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
             if (filter && (!behaviour || behaviour->Enabled()) &&
-                !filter->IsRaycastLocationValid(screenPoint)) {
+                !filter->IsRaycastLocationValid(screenPoint, camera)) {
                 return false;
             }
         }

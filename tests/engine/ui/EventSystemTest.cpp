@@ -55,7 +55,7 @@ private:
 // Lets pointers through on the left half of the screen.
 class LeftHalfFilter : public Component, public ICanvasRaycastFilter {
 public:
-    bool IsRaycastLocationValid(Vector2 p) const override { return p.x >= 500; }
+    bool IsRaycastLocationValid(Vector2 p, const Camera*) const override { return p.x >= 500; }
 };
 
 class EventSystemTest : public testing::UiFixture {
