@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/nav/NavWorld.h"
+#include "modules/zem/Common/Vector3Extension.h"
+
 namespace ZemExtension::TransformExtension {
 
 namespace {
@@ -195,6 +200,14 @@ std::vector<engine::Transform*> InRange(const std::vector<engine::Transform*>& t
             out.push_back(t);
     }
     return out;
+}
+
+float TotalNavmeshPathMagnitude(const engine::Transform& target, engine::Vector3 destination) {
+    engine::NavMeshPath path;
+    if (!engine::NavWorld::Current().CalculatePath(target.Position(), destination, engine::NavAreas::kAll,
+                                                   path))
+        return 0;
+    return Vector3Extension::TotalDistance(path.corners);
 }
 
 std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Transform>>& transforms) {

@@ -87,6 +87,9 @@ T* Furthest(const std::vector<T*>& list, engine::Vector3 target) {
     return best;
 }
 
+// Length of the navigation path (every area) from the transform to destination; 0 without one.
+float TotalNavmeshPathMagnitude(const engine::Transform& target, engine::Vector3 destination);
+
 // World positions; destroyed transforms are skipped.
 std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Transform>>& transforms);
 std::vector<engine::Transform*> ToTransforms(const std::vector<engine::Ref<engine::GameObject>>& objects);
