@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -49,6 +50,11 @@ Vector3 AbsScale(const Transform& t) {
 // The collider's shape pose in the world: its object's pose moved by the scaled centre.
 btTransform ColliderPose(const Collider& c) {
     const Transform& t = c.transform();
+    // Root objects are most of a level: their local pose is their world pose, no matrices.
+    if (!t.Parent()) {
+        Vector3 offset = t.LocalRotation() * (c.Center() * t.LocalScale());
+        return Pose(t.LocalPosition() + offset, t.LocalRotation());
+    }
     return Pose(t.TransformPoint(c.Center()), t.Rotation());
 }
 
@@ -111,6 +117,7 @@ struct TouchingPair {
     Ref<Collider> a, b;
     bool trigger = false;
     bool entered = false;                // its enter went out, so its exit is owed
+    bool ended = false;                  // a collider left the world since the last step
     std::vector<ContactPoint> contacts;  // normals towards a
 };
 
@@ -382,21 +389,16 @@ void PhysicsWorld::DropCollider(Collider& c) {
     c.inWorld_ = false;
 }
 
+// Pairs are only marked here, never erased, so a dispatch walking them stays valid.
 void PhysicsWorld::EndPairs(Collider& leaving, bool notify) {
-    std::vector<TouchingPair> ended;
-    std::erase_if(impl_->pairs, [&](TouchingPair& p) {
-        if (p.a.Get() != &leaving && p.b.Get() != &leaving)
-            return false;
-        if (p.entered)
-            ended.push_back(std::move(p));
-        return true;
-    });
-    if (!notify)
-        return;
-    for (TouchingPair& p : ended) {
+    for (TouchingPair& p : impl_->pairs) {
+        if (p.ended || (p.a.Get() != &leaving && p.b.Get() != &leaving))
+            continue;
+        p.ended = true;
+        if (!notify || !p.entered)
+            continue;
         bool leavingIsA = p.a.Get() == &leaving;
-        Collider* staying = leavingIsA ? p.b.Get() : p.a.Get();
-        if (staying)
+        if (Collider* staying = leavingIsA ? p.b.Get() : p.a.Get())
             Deliver(*staying, leaving, p, !leavingIsA, Contact::Exit);
     }
 }
@@ -584,7 +586,7 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
             }
             auto [it, added] = index.try_emplace(PairKey(*a, *b), found.size());
             if (added)
-                found.push_back({a, b, trigger, false, {}});
+                found.push_back({a, b, trigger, false, false, {}});
             if (!trigger) {
                 found[it->second].contacts.push_back(
                     {FromBt(point.getPositionWorldOnB()), normal, point.getDistance()});
@@ -599,30 +601,30 @@ void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> found) {
     auto keyOf = [](const TouchingPair& p) { return PairKey(*p.a.Get(), *p.b.Get()); };
     std::unordered_map<uint64_t, bool> wasEntered;
     for (const TouchingPair& p : previous) {
-        if (p.a && p.b)
+        if (!p.ended && p.a && p.b)
             wasEntered[keyOf(p)] = p.entered;
     }
-    std::unordered_map<uint64_t, bool> stillTouching;
-    for (const TouchingPair& p : found)
-        stillTouching[keyOf(p)] = true;
-    for (TouchingPair& p : found)
-        p.entered = wasEntered.count(keyOf(p)) && wasEntered[keyOf(p)];
-    impl_->pairs = found;
+    std::unordered_set<uint64_t> stillTouching;
+    for (TouchingPair& p : found) {
+        uint64_t key = keyOf(p);
+        stillTouching.insert(key);
+        auto it = wasEntered.find(key);
+        p.entered = it != wasEntered.end() && it->second;
+    }
+    impl_->pairs = std::move(found);
 
     // Exits first, so that moving from one volume to the next reads leave, then enter.
     for (TouchingPair& p : previous) {
-        if (!p.entered || !p.a || !p.b || stillTouching.count(keyOf(p)))
+        if (p.ended || !p.entered || !p.a || !p.b || stillTouching.count(keyOf(p)))
             continue;
         DeliverBoth(p, Contact::Exit);
     }
-    for (TouchingPair& p : found) {
+    for (TouchingPair& p : impl_->pairs) {
         // A callback may have ended this pair already (a collider left the world).
-        auto current = std::find_if(impl_->pairs.begin(), impl_->pairs.end(),
-                                    [&](const TouchingPair& q) { return q.a == p.a && q.b == p.b; });
-        if (current == impl_->pairs.end() || !p.a || !p.b)
+        if (p.ended || !p.a || !p.b)
             continue;
-        Contact kind = current->entered ? Contact::Stay : Contact::Enter;
-        current->entered = true;
+        Contact kind = p.entered ? Contact::Stay : Contact::Enter;
+        p.entered = true;
         DeliverBoth(p, kind);
     }
 }
@@ -632,6 +634,9 @@ void PhysicsWorld::DeliverBoth(const TouchingPair& pair, Contact kind) {
         if (Collider* b = pair.b.Get())
             Deliver(*a, *b, pair, true, kind);
     }
+    // The first side may have ended the pair; its exit then went out already.
+    if (pair.ended && kind != Contact::Exit)
+        return;
     if (Collider* b = pair.b.Get()) {
         if (Collider* a = pair.a.Get())
             Deliver(*b, *a, pair, false, kind);

@@ -115,6 +115,20 @@ TEST_F(ContactTest, LeavingTheWorldWhileInsideEndsThePairForTheStayingSide) {
     }
 }
 
+// A volume that switches off whatever enters it, as traps and pickups do.
+class DisableOnEnter : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
+};
+
+TEST_F(ContactTest, ColliderSwitchedOffInsideAnEnterGetsNoEnterAfterItsExit) {
+    zone->AddComponent<DisableOnEnter>();
+    Teleport(3);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone.TriggerEnter(Player)", "Zone.TriggerExit(Player)"}));
+    Step(2, 0.02);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(ContactTest, DestroyedColliderGetsNothingAfterItsExit) {
     Teleport(3);
     Take();
