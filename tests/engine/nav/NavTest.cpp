@@ -125,6 +125,34 @@ TEST_F(NavTest, SwitchingASurfaceOffAndOnChangesPaths) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
+TEST_F(NavTest, AreaCostsAndMasksChooseTheBridge) {
+    constexpr int kMud = 3;
+    Slab("West", {-6, 0, 0}, {8, 1, 8});
+    Slab("East", {6, 0, 0}, {8, 1, 8});
+    Slab("Plain", {0, 0, -2.5f}, {4, 1, 2});
+    Slab("Mud", {0, 0, 2.5f}, {4, 1, 2}).SetDefaultArea(kMud);
+    struct Case {
+        const char* name;
+        float mudCost;
+        int mask;
+        bool viaMud;
+    };
+    for (Case c : {Case{"straight over the mud", 1, NavAreas::kAll, true},
+                   Case{"mud too costly", 10, NavAreas::kAll, false},
+                   Case{"mud masked out", 1, ~(1 << kMud), false}}) {
+        SCOPED_TRACE(c.name);
+        nav().SetAreaCost(kMud, c.mudCost);
+        NavMeshPath path;
+        ASSERT_TRUE(nav().CalculatePath({-6, 0, 2.5f}, {6, 0, 2.5f}, c.mask, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        bool crossedNorth = false;
+        for (Vector3 corner : path.corners)
+            crossedNorth |= std::abs(corner.x) < 2.5f && corner.z > 0;
+        bool straight = path.corners.size() == 2;
+        EXPECT_EQ(crossedNorth || straight, c.viaMud);
+    }
+}
+
 // Two platforms with a gap between them, joined by a jump link the game carries out.
 class OffMeshLinkTest : public NavTest {
 protected:
