@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include <cmath>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,12 @@
 #include "engine/render/Primitive.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -62,6 +70,58 @@ private:
     }
 
     std::shared_ptr<GameObject> crate_;
+};
+
+// A rectangle anchored to a corner of its parent (anchor and pivot both there).
+RectTransform& MakeRect(const char* name, Transform& parent, Vector2 corner, Vector2 position, Vector2 size) {
+    auto& rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+    rect.SetAnchorMin(corner);
+    rect.SetAnchorMax(corner);
+    rect.SetPivot(corner);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A health-like bar that drains and refills, a button counting its clicks, and a title.
+class DemoHud : public Behaviour {
+public:
+    void Awake() override {
+        auto& canvas = gameObject().AddComponent<Canvas>();
+        Transform& root = canvas.transform();
+        Text& title =
+            MakeRect("Title", root, {0.5f, 1}, {0, -20}, {600, 60}).gameObject().AddComponent<Text>();
+        title.SetText("Engine demo <color=#FFD040>running</color>");
+        title.SetFontSize(36);
+        title.SetAlignment(TextAnchor::MiddleCenter);
+
+        Image& back =
+            MakeRect("BarBack", root, {0, 1}, {20, -20}, {300, 30}).gameObject().AddComponent<Image>();
+        back.SetColor({0.1f, 0.1f, 0.1f, 0.8f});
+        bar_ =
+            &MakeRect("Bar", back.transform(), {0, 0}, {0, 0}, {300, 30}).gameObject().AddComponent<Image>();
+        bar_->SetColor({0.2f, 0.85f, 0.3f, 1});
+        bar_->SetImageType(Image::Type::Filled);
+        bar_->SetFillMethod(Image::FillMethod::Horizontal);
+
+        RectTransform& buttonRect = MakeRect("Button", root, {1, 0}, {-20, 20}, {220, 80});
+        Image& face = buttonRect.gameObject().AddComponent<Image>();
+        face.SetColor({0.2f, 0.45f, 0.9f, 1});
+        auto& button = buttonRect.gameObject().AddComponent<Button>();
+        Text& label = MakeRect("Label", buttonRect.transform(), {0, 0}, {0, 0}, {220, 80})
+                          .gameObject()
+                          .AddComponent<Text>();
+        label.SetText("Clicks: 0");
+        label.SetFontSize(28);
+        label.SetAlignment(TextAnchor::MiddleCenter);
+        button.onClick.Subscribe(*this, [this, &label] { label.SetText(Format("Clicks: {0}", ++clicks_)); });
+    }
+
+    void Update() override { bar_->SetFillAmount(0.5f + 0.5f * std::cos(Time::GameTime())); }
+
+private:
+    Image* bar_ = nullptr;
+    int clicks_ = 0;
 };
 
 }  // namespace
@@ -116,5 +176,6 @@ void RegisterDemoScene(SceneManager& scenes) {
         text.SetAnchor(TextAnchor::MiddleCenter);
 
         GameObject::Create("Dropper")->AddComponent<Dropper>();
+        GameObject::Create("Hud")->AddComponent<DemoHud>();
     });
 }

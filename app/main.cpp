@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ bool StartGame(Engine& engine, const RunOptions& options) {
 int RunHeadless(RunOptions options) {
     Engine engine(std::make_unique<ManualClock>());
     Input& input = Input::Install(engine);
+    EventSystem::Install(engine);
     if (!options.inputFile.empty())
         input.PlayScript(InputScript::Load(options.inputFile));
     if (!StartGame(engine, options))
@@ -41,6 +43,7 @@ int RunHeadless(RunOptions options) {
 int RunWindowed(const RunOptions& options) {
     Engine engine;
     Input::Install(engine);
+    EventSystem::Install(engine);
     WindowRunSettings settings;
     settings.window.width = options.width;
     settings.window.height = options.height;

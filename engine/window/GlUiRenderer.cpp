@@ -13,9 +13,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/window/GlResources.h"
 #include "engine/window/GlShaders.h"
 #include "engine/window/GlyphAtlas.h"
@@ -98,6 +100,10 @@ void GlUiRenderer::DrawTree(const GameObject& object, std::optional<Rect> clip, 
     if (image && image->IsActiveAndEnabled() && (!mask || mask->ShowMaskGraphic())) {
         ApplyClip(clip);
         DrawImage(*image);
+    }
+    if (const Text* text = object.GetComponent<Text>(); text && text->IsActiveAndEnabled()) {
+        ApplyClip(clip);
+        DrawText(*text);
     }
     if (mask && screenSpace) {
         if (const auto* rect = object.GetComponent<RectTransform>()) {
@@ -190,6 +196,32 @@ void GlUiRenderer::DrawImage(const Image& image) {
         batch_.AddQuad(corners, colors, Rect{uc.x, uc.y, 0, 0});
     }
     batch_.Flush(flat_, texture, false);
+}
+
+// Glyphs come from the one atlas (DejaVu Sans); bold draws twice a pixel apart, italic shears.
+void GlUiRenderer::DrawText(const Text& text) {
+    const Transform& t = text.transform();
+    // Markup colours replace the text's own, so only the tint and the groups' alpha apply on top.
+    const Color tint = text.Tint() * Color{1, 1, 1, CanvasGroup::EffectiveAlpha(text.gameObject())};
+    for (const PlacedGlyph& placed : text.Layout().Glyphs()) {
+        GlyphQuad quad;
+        if (!glyphs_.Quad(placed.codepoint, placed.size, quad))
+            continue;
+        const Rect& p = quad.position;
+        const float x = placed.position.x + p.x, y = placed.position.y + p.y;
+        const float slant = placed.italic ? p.height * 0.2f : 0;
+        const Color color = placed.color * tint;
+        for (int pass = 0; pass < (placed.bold ? 2 : 1); ++pass) {
+            const float dx = static_cast<float>(pass);
+            Vector3 corners[4] = {t.TransformPoint({x + dx, y, 0}),
+                                  t.TransformPoint({x + dx + p.width, y, 0}),
+                                  t.TransformPoint({x + dx + p.width + slant, y + p.height, 0}),
+                                  t.TransformPoint({x + dx + slant, y + p.height, 0})};
+            batch_.AddQuad(
+                corners, Rect{quad.uv.x, quad.uv.y + quad.uv.height, quad.uv.width, -quad.uv.height}, color);
+        }
+    }
+    batch_.Flush(flat_, glyphs_.Texture(), true);
 }
 
 }  // namespace engine

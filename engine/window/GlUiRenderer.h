@@ -13,6 +13,7 @@ class GameObject;
 class GlResources;
 class GlyphAtlas;
 class Image;
+class Text;
 
 class GlUiRenderer {
 public:
@@ -22,6 +23,7 @@ public:
 private:
     void DrawTree(const GameObject& object, std::optional<Rect> clip, bool screenSpace);
     void DrawImage(const Image& image);
+    void DrawText(const Text& text);
     void ApplyClip(const std::optional<Rect>& clip);
 
     GlResources& resources_;

@@ -81,20 +81,34 @@ GlyphAtlas::~GlyphAtlas() {
         glDeleteTextures(1, &texture_);
 }
 
+bool GlyphAtlas::Quad(char32_t code, float pixelSize, GlyphQuad& quad) const {
+    if (glyphs_.empty() || code < static_cast<char32_t>(kFirst) ||
+        code >= static_cast<char32_t>(kFirst + kCount)) {
+        return false;
+    }
+    const Glyph& g = glyphs_[code - kFirst];
+    if (g.x1 <= g.x0)
+        return false;
+    const float scale = pixelSize / kBakeSize;
+    quad.position = {g.xoff * scale, -g.yoff2 * scale, (g.xoff2 - g.xoff) * scale,
+                     (g.yoff2 - g.yoff) * scale};
+    quad.uv = {g.x0 / kAtlasSize, g.y0 / kAtlasSize, (g.x1 - g.x0) / kAtlasSize, (g.y1 - g.y0) / kAtlasSize};
+    return true;
+}
+
 std::vector<GlyphQuad> GlyphAtlas::Layout(std::string_view utf8, float pixelSize) const {
     std::vector<GlyphQuad> quads;
-    const float scale = pixelSize / kBakeSize;
     float pen = 0;
     for (size_t at = 0; at < utf8.size();) {
         char32_t code = NextCodePoint(utf8, at);
-        if (code < static_cast<char32_t>(kFirst) || code >= static_cast<char32_t>(kFirst + kCount))
-            continue;
-        const Glyph& g = glyphs_[code - kFirst];
-        float w = (g.xoff2 - g.xoff) * scale, h = (g.yoff2 - g.yoff) * scale;
-        quads.push_back({Rect{pen + g.xoff * scale, -g.yoff2 * scale, w, h},
-                         Rect{g.x0 / kAtlasSize, g.y0 / kAtlasSize, (g.x1 - g.x0) / kAtlasSize,
-                              (g.y1 - g.y0) / kAtlasSize}});
-        pen += g.advance * scale;
+        GlyphQuad quad;
+        if (Quad(code, pixelSize, quad)) {
+            quad.position.x += pen;
+            quads.push_back(quad);
+        }
+        if (code >= static_cast<char32_t>(kFirst) && code < static_cast<char32_t>(kFirst + kCount)) {
+            pen += glyphs_[code - kFirst].advance * pixelSize / kBakeSize;
+        }
     }
     return quads;
 }

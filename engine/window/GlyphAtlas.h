@@ -1,6 +1,7 @@
 #pragma once
 // Latin glyphs of one TrueType font baked into a single-channel texture, and the quads
 // that draw a line of UTF-8 text with them.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
 
     bool Valid() const { return texture_ != 0; }
     unsigned Texture() const { return texture_; }
+    // One character's quad at pixelSize with the pen at the origin on the baseline; false for
+    // characters the atlas lacks (and for spaces, which draw nothing).
+    bool Quad(char32_t code, float pixelSize, GlyphQuad& quad) const;
     // Quads for one line at pixelSize, from x = 0 on the baseline; unknown characters are skipped.
     std::vector<GlyphQuad> Layout(std::string_view utf8, float pixelSize) const;
     float Advance(std::string_view utf8, float pixelSize) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/window/GlBackend.h"
 #include "engine/window/Window.h"
 #include "tests/support/EngineFixture.h"
@@ -97,6 +98,30 @@ TEST_F(UiDrawTest, RadialFillSweepsFromItsOrigin) {
     EXPECT_GT(RedAt(170, 130), 240) << "top-right quarter";
     EXPECT_LT(RedAt(130, 130), 15) << "top-left quarter";
     EXPECT_LT(RedAt(170, 70), 15) << "bottom-right quarter";
+}
+
+TEST_F(UiDrawTest, TextDrawsItsGlyphsInItsColourInsideItsRectangle) {
+    Image& box = MakeImage(*canvas, {50, 50}, {300, 60}, Color::Clear());
+    auto& text = box.gameObject().AddComponent<Text>();
+    text.SetText("HELLO <color=#00FF00>WORLD</color>");
+    text.SetFontSize(40);
+    text.SetColor(Color::Red());
+    text.SetAlignment(TextAnchor::MiddleLeft);
+    Render();
+    int red = 0, green = 0, outside = 0;
+    for (int y = 0; y < window->Height(); ++y) {
+        for (int x = 0; x < window->Width(); ++x) {
+            size_t i = (static_cast<size_t>(window->Height() - 1 - y) * window->Width() + x) * 4;
+            bool inBox = x >= 50 && x < 350 && y >= 50 && y < 110;
+            if (pixels[i] > 200 && pixels[i + 1] < 60)
+                (inBox ? red : outside)++;
+            if (pixels[i + 1] > 200 && pixels[i] < 60)
+                (inBox ? green : outside)++;
+        }
+    }
+    EXPECT_GT(red, 150) << "the plain part in the text's colour";
+    EXPECT_GT(green, 150) << "the marked-up part in its own colour";
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
