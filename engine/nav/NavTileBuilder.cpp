@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/nav/NavMeshHit.h"
+
 namespace engine {
 
 namespace {
@@ -79,7 +81,7 @@ std::vector<std::vector<unsigned char>> BuildTileLayers(const NavGeometry& geome
         Vector3 n = glm::cross(b - a, c - a);
         float length = glm::length(n);
         // Either winding: tops of solids win over their undersides when spans merge.
-        if (length > 0 && std::abs(n.y) / length >= minUp)
+        if (length > 0 && std::abs(n.y) / length >= minUp && geometry.areas[i] != NavAreas::kNotWalkable)
             areas[i] = static_cast<unsigned char>(geometry.areas[i] + 1);
     }
     rcRasterizeTriangles(&context, &geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()),

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(NavTest, SamplesHitTheMeshAndMissClearly) {
     Slab("Floor", {0, 0, 0}, {20, 1, 20});
+    Slab("Pit", {0, 0, 20}, {6, 1, 6}).SetDefaultArea(NavAreas::kNotWalkable);
     NavMeshHit hit;
     ASSERT_TRUE(nav().SamplePosition({3, 1, 4}, hit, 2, NavAreas::kAll));
     EXPECT_NEAR(hit.position.x, 3, 0.05f);
@@ -58,7 +59,8 @@ TEST_F(NavTest, SamplesHitTheMeshAndMissClearly) {
     };
     for (Miss m : {Miss{"too far above", {3, 10, 4}, 2, NavAreas::kAll},
                    Miss{"beyond the edge", {30, 0, 0}, 2, NavAreas::kAll},
-                   Miss{"area masked out", {3, 0, 4}, 2, 1 << NavAreas::kJump}}) {
+                   Miss{"area masked out", {3, 0, 4}, 2, 1 << NavAreas::kJump},
+                   Miss{"not-walkable area", {0, 0, 20}, 2, NavAreas::kAll}}) {
         SCOPED_TRACE(m.why);
         EXPECT_FALSE(nav().SamplePosition(m.at, hit, m.distance, m.mask));
         EXPECT_FALSE(hit.hit);
