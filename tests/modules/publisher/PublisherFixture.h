@@ -3,6 +3,7 @@
 // in-memory preference store; the service settings may be changed before AddServices.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,9 @@ class PublisherFixture : public engine::testing::EngineFixture {
 protected:
     PublisherFixture() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     (std::string("publisher-") + test->test_suite_name() + "-" + test->name());
+        std::string name = std::string("publisher-") + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
+        dataFolder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder);
