@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -34,8 +35,7 @@ protected:
     template <class Done>
     bool RunUntil(Done done, int frames = 600) {
         for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
+            if (done()) return true;
             Step();
         }
         return done();
@@ -107,6 +107,31 @@ TEST_F(NavTest, AgentCrossesARoomAroundACarvedObstacle) {
     Step();
     ASSERT_TRUE(nav().CalculatePath({-8, 0, 0}, {8, 0, 0}, NavAreas::kAll, path));
     EXPECT_NEAR(path.Length(), 16, 0.1f);
+}
+
+TEST_F(NavTest, AgentStopsAtItsStoppingDistanceFacingItsWayUnlessRotationIsOff) {
+    Slab("Floor", {0, 0, 0}, {20, 1, 20});
+    for (bool rotate : {true, false}) {
+        SCOPED_TRACE(rotate);
+        NavMeshAgent& agent = Agent({-8, 0, -5});
+        agent.SetUpdateRotation(rotate);
+        agent.SetStoppingDistance(2);
+        Step();
+        ASSERT_TRUE(agent.SetDestination({8, 0, -5}));
+        EXPECT_TRUE(RunUntil([&] { return agent.HasPath() && agent.Velocity().x > 1; }));
+        EXPECT_TRUE(RunUntil([&] { return !agent.HasPath() && Vec3::Magnitude(agent.Velocity()) < 0.05f; }));
+        // Within the stopping distance, short of the target by at least the braking.
+        float x = agent.transform().Position().x;
+        EXPECT_GT(x, 5.9f);
+        EXPECT_LT(x, 7.5f);
+        Vector3 facing = agent.transform().Forward();
+        if (rotate)
+            EXPECT_GT(facing.x, 0.95f);
+        else
+            EXPECT_NEAR(facing.z, 1, 1e-4f);
+        Destroy(&agent.gameObject());
+        Step();
+    }
 }
 
 TEST_F(NavTest, SwitchingASurfaceOffAndOnChangesPaths) {
