@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/RunOptions.h"
 #include "engine/app/WindowRunner.h"
@@ -13,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 
 using namespace engine;
 
@@ -26,14 +26,11 @@ bool StartGame(Engine& engine, const RunOptions& options) {
 
 int RunHeadless(RunOptions options) {
     Engine engine(std::make_unique<ManualClock>());
-    Input& input = Input::Install(engine);
-    EventSystem::Install(engine);
+    InstallEngineSystems(engine, DisplayMode::Headless);
     if (!options.inputFile.empty())
-        input.PlayScript(InputScript::Load(options.inputFile));
-    if (!StartGame(engine, options))
-        return 1;
-    if (options.frames == 0 && options.seconds == 0)
-        options.seconds = 5;
+        engine.GetSystem<Input>()->PlayScript(InputScript::Load(options.inputFile));
+    if (!StartGame(engine, options)) return 1;
+    if (options.frames == 0 && options.seconds == 0) options.seconds = 5;
     RunSummary summary = HeadlessRunner(options).Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
                      static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
@@ -42,8 +39,7 @@ int RunHeadless(RunOptions options) {
 
 int RunWindowed(const RunOptions& options) {
     Engine engine;
-    Input::Install(engine);
-    EventSystem::Install(engine);
+    InstallEngineSystems(engine, DisplayMode::Window);
     WindowRunSettings settings;
     settings.window.width = options.width;
     settings.window.height = options.height;
@@ -51,8 +47,7 @@ int RunWindowed(const RunOptions& options) {
     settings.frames = options.frames;
     settings.screenshotFile = options.screenshot.string();
     bool started = true;
-    if (!WindowRunner(settings).Run(engine, [&] { started = StartGame(engine, options); }))
-        return 1;
+    if (!WindowRunner(settings).Run(engine, [&] { started = StartGame(engine, options); })) return 1;
     return started ? 0 : 1;
 }
 
@@ -69,8 +64,7 @@ int main(int argc, char** argv) {
         std::printf("%s", RunOptions::Usage());
         return 0;
     }
-    if (!options->dataFolder.empty())
-        Application::SetPersistentDataPath(options->dataFolder);
+    if (!options->dataFolder.empty()) Application::SetPersistentDataPath(options->dataFolder);
     Log::SetFile(Application::PersistentDataPath() / "log.txt");
     const bool window = !options->headless && Window::DisplayAvailable();
     return window ? RunWindowed(*options) : RunHeadless(*options);

@@ -5,17 +5,13 @@
 namespace engine {
 
 RunSummary HeadlessRunner::Run(Engine& engine) {
-    if (!engine.Manual())
-        throw std::logic_error("The headless runner needs an engine on a manual clock");
+    if (!engine.Manual()) throw std::logic_error("The headless runner needs an engine on a manual clock");
     int frameLimit = options_.frames;
-    if (frameLimit == 0 && options_.seconds == 0)
-        frameLimit = 600;
+    if (frameLimit == 0 && options_.seconds == 0) frameLimit = 600;
     RunSummary summary;
     while (!engine.QuitRequested()) {
-        if (frameLimit > 0 && summary.frames >= frameLimit)
-            break;
-        if (options_.seconds > 0 && summary.seconds >= options_.seconds - 1e-9)
-            break;
+        if (frameLimit > 0 && summary.frames >= frameLimit) break;
+        if (options_.seconds > 0 && summary.seconds >= options_.seconds - 1e-9) break;
         engine.Step(options_.frameTime);
         ++summary.frames;
         summary.seconds += options_.frameTime;

@@ -45,15 +45,13 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, options.frames) || options.frames < 0) {
                 error = "--frames takes a whole number >= 0, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seconds" || arg == "--frame-time") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             double number = 0;
             if (!ParseNumber(text, number) || number < 0 || (arg == "--frame-time" && number == 0)) {
                 error = arg + " takes a positive number of seconds, not '" + text + "'";
@@ -61,22 +59,18 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             }
             (arg == "--seconds" ? options.seconds : options.frameTime) = number;
         } else if (arg == "--data") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             options.dataFolder = text;
         } else if (arg == "--input") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             options.inputFile = text;
         } else if (arg == "--screenshot") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             options.screenshot = text;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--size") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             size_t x = text.find('x');
             if (x == std::string::npos || !ParseNumber(text.substr(0, x), options.width) ||
                 !ParseNumber(text.substr(x + 1), options.height) || options.width < 1 || options.height < 1) {
@@ -84,8 +78,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (arg == "--scene") {
-            if (!value(text))
-                return std::nullopt;
+            if (!value(text)) return std::nullopt;
             options.scene = text;
         } else {
             error = "unknown argument '" + arg + "'";

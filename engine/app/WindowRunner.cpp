@@ -14,18 +14,15 @@ namespace engine {
 
 bool WindowRunner::Run(Engine& engine, const std::function<void()>& startGame) {
     std::unique_ptr<Window> window = Window::Open(settings_.window);
-    if (!window)
-        return false;
+    if (!window) return false;
     Screen::SetResolution(window->Width(), window->Height());
     engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
-    if (Input* input = engine.GetSystem<Input>())
-        input->SetSimulateMouseWithTouches(false);
+    if (Input* input = engine.GetSystem<Input>()) input->SetSimulateMouseWithTouches(false);
     SdlEvents events(engine, *window);
     startGame();
 
     for (int frame = 0; !engine.QuitRequested(); ++frame) {
-        if (settings_.frames > 0 && frame >= settings_.frames)
-            break;
+        if (settings_.frames > 0 && frame >= settings_.frames) break;
         const Uint64 start = SDL_GetPerformanceCounter();
         events.Pump();
         engine.Tick();
@@ -41,8 +38,7 @@ bool WindowRunner::Run(Engine& engine, const std::function<void()>& startGame) {
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
             const double budget = 1.0 / fps;
-            if (spent < budget)
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
     return true;

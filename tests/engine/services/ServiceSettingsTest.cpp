@@ -32,9 +32,20 @@ TEST_F(ServiceSettingsTest, AValidFileOverridesOnlyWhatItNames) {
     EXPECT_DOUBLE_EQ(s.ads.showSeconds, 5);
 }
 
+TEST_F(ServiceSettingsTest, AFirstStartCopiesTheBundledFileWithoutAnError) {
+    LogCapture log;
+    ServiceSettings s = Load();
+    ExpectBundledDefaults(s);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / ServiceSettings::FileName));
+    s = Load();
+    ExpectBundledDefaults(s);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the copy reads back";
+}
+
 struct BadFileCase {
     const char* name;
-    const char* text;  // nullptr: no file
+    const char* text;
     const char* problem;
 };
 
@@ -42,8 +53,7 @@ class ServiceSettingsBadFileTest : public ServiceSettingsTest,
                                    public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(ServiceSettingsBadFileTest, FallsBackToTheBundledDefaultsWithOneError) {
-    if (GetParam().text)
-        WriteFile(ServiceSettings::FileName, GetParam().text);
+    WriteFile(ServiceSettings::FileName, GetParam().text);
     LogCapture log;
     ServiceSettings s = Load();
     ExpectBundledDefaults(s);
@@ -54,8 +64,7 @@ TEST_P(ServiceSettingsBadFileTest, FallsBackToTheBundledDefaultsWithOneError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ServiceSettingsBadFileTest,
-    ::testing::Values(BadFileCase{"Missing", nullptr, "is missing"},
-                      BadFileCase{"Malformed", R"({"ads": {)", "not valid JSON"},
+    ::testing::Values(BadFileCase{"Malformed", R"({"ads": {)", "not valid JSON"},
                       BadFileCase{"NotAnObject", "[1, 2]", "must hold an object"},
                       BadFileCase{"WrongType", R"({"ads": {"interstitial": {"fillRate": "high"}}})",
                                   "ads.interstitial.fillRate must be a number"},
