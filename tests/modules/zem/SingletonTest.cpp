@@ -154,7 +154,9 @@ TEST_F(ClickTutorialTest, PausesUntilClickedAndIgnoresASecondCall) {
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     manager.ShowClickTutorial(canvas, button, [&] { finished += 10; });
     click();
+    click();
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(manager.NumPaused(), 0) << "a repeated report unpauses once";
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(manager.IsShowingClickTutorial());
 }
