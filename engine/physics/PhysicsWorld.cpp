@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -58,13 +59,19 @@ btTransform ColliderPose(const Collider& c) {
     return Pose(t.TransformPoint(c.Center()), t.Rotation());
 }
 
+// A closest-hit query's answer into the caller's record.
+bool First(const RaycastHit& found, RaycastHit& hit) {
+    if (!found.collider) return false;
+    hit = found;
+    return true;
+}
+
 uint64_t PairKey(const Collider& a, const Collider& b) {
     return (uint64_t(a.Handle().index) << 32) | b.Handle().index;
 }
 
 Collider* ResolveCollider(const btCollisionObject* object, int childIndex) {
-    if (object->getUserIndex() != kBody)
-        return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBody) return static_cast<Collider*>(object->getUserPointer());
     auto* body = static_cast<Rigidbody*>(object->getUserPointer());
     const auto& children = body->AttachedColliders();
     return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex] : nullptr;
@@ -82,10 +89,8 @@ bool IsDynamic(const Collider& c) {
 }
 
 Vector3 VelocityOf(const Collider& c) {
-    if (Rigidbody* body = c.AttachedRigidbody())
-        return body->Velocity();
-    if (auto* controller = dynamic_cast<const CharacterController*>(&c))
-        return controller->Velocity();
+    if (Rigidbody* body = c.AttachedRigidbody()) return body->Velocity();
+    if (auto* controller = dynamic_cast<const CharacterController*>(&c)) return controller->Velocity();
     return Vec3::zero;
 }
 
@@ -99,16 +104,13 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic)
-            return false;
-        if (world->GetIgnoreLayerCollision(LayerOfObject(a), LayerOfObject(b)))
-            return false;
+        if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic) return false;
+        if (world->GetIgnoreLayerCollision(LayerOfObject(a), LayerOfObject(b))) return false;
         const Component* carrier = CarrierOf(a);
         return carrier == nullptr || carrier != CarrierOf(b);
     }
     static const Component* CarrierOf(const btCollisionObject* object) {
-        if (object->getUserIndex() == kBody)
-            return static_cast<const Rigidbody*>(object->getUserPointer());
+        if (object->getUserIndex() == kBody) return static_cast<const Rigidbody*>(object->getUserPointer());
         return static_cast<const Collider*>(object->getUserPointer())->carrier_;
     }
 };
@@ -120,6 +122,30 @@ struct TouchingPair {
     bool ended = false;                  // a collider left the world since the last step
     std::vector<ContactPoint> contacts;  // normals towards a
 };
+
+namespace {
+
+// Physics components never override the contact hooks; skipping them keeps quiet pairs cheap.
+bool Listens(const Behaviour& b) {
+    return !dynamic_cast<const Collider*>(&b) && !dynamic_cast<const Rigidbody*>(&b);
+}
+
+// The collision as self sees it: the other side, normals towards self.
+Collision MakeCollision(const Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.AttachedRigidbody();
+    collision.gameObject = &other.gameObject();
+    collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    collision.contacts = pair.contacts;
+    if (!selfIsA) {
+        for (ContactPoint& c : collision.contacts)
+            c.normal = -c.normal;
+    }
+    return collision;
+}
+
+}  // namespace
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
@@ -137,10 +163,8 @@ struct PhysicsWorld::Impl {
         QueryFilter filter;
         bool hitTriggers;
         bool Accepts(const Collider& c) const {
-            if (filter.ignoreBelow && c.transform().IsChildOf(*filter.ignoreBelow))
-                return false;
-            if (c.IsTrigger() && !hitTriggers)
-                return false;
+            if (filter.ignoreBelow && c.transform().IsChildOf(*filter.ignoreBelow)) return false;
+            if (c.IsTrigger() && !hitTriggers) return false;
             return filter.mask.Contains(c.gameObject().Layer());
         }
         bool AcceptsObject(const btCollisionObject* object) const {
@@ -150,29 +174,29 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    // The nearest hit per collider, or only the nearest overall.
+    // The nearest hit per collider, or only the nearest overall (no allocation then).
     struct HitList {
         bool closestOnly;
+        RaycastHit closest;
         std::vector<RaycastHit> hits;
         void Add(Collider* c, float distance, Vector3 point, Vector3 normal) {
             if (closestOnly) {
-                if (hits.empty())
-                    hits.push_back({});
-                else if (hits[0].distance <= distance)
-                    return;
-                hits[0] = {point, normal, distance, c};
+                if (!closest.collider || distance < closest.distance) closest = {point, normal, distance, c};
                 return;
             }
             for (RaycastHit& h : hits) {
-                if (h.collider != c)
-                    continue;
-                if (distance < h.distance)
-                    h = {point, normal, distance, c};
+                if (h.collider != c) continue;
+                if (distance < h.distance) h = {point, normal, distance, c};
                 return;
             }
             hits.push_back({point, normal, distance, c});
         }
-        std::vector<RaycastHit> Sorted() {
+        // The nearest into *first when given, else every hit by distance.
+        std::vector<RaycastHit> Result(RaycastHit* first) {
+            if (first) {
+                *first = closest;
+                return {};
+            }
             std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
                 return x.distance < y.distance;
             });
@@ -191,15 +215,13 @@ struct PhysicsWorld::Impl {
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             Collider* c = ResolveCollider(r.m_collisionObject, child);
-            if (!c || !acceptor.Accepts(*c))
-                return m_closestHitFraction;
+            if (!c || !acceptor.Accepts(*c)) return m_closestHitFraction;
             btVector3 normal = normalInWorldSpace
                                    ? r.m_hitNormalLocal
                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             list.Add(c, r.m_hitFraction * length, FromBt(from.lerp(to, r.m_hitFraction)),
                      FromBt(normal.normalized()));
-            if (list.closestOnly)
-                m_closestHitFraction = r.m_hitFraction;
+            if (list.closestOnly) m_closestHitFraction = r.m_hitFraction;
             return m_closestHitFraction;
         }
     };
@@ -214,14 +236,12 @@ struct PhysicsWorld::Impl {
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             Collider* c = ResolveCollider(r.m_hitCollisionObject, child);
-            if (!c || !acceptor.Accepts(*c))
-                return m_closestHitFraction;
+            if (!c || !acceptor.Accepts(*c)) return m_closestHitFraction;
             btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                         r.m_hitNormalLocal;
             list.Add(c, r.m_hitFraction * length, FromBt(r.m_hitPointLocal), FromBt(normal.normalized()));
-            if (list.closestOnly)
-                m_closestHitFraction = r.m_hitFraction;
+            if (list.closestOnly) m_closestHitFraction = r.m_hitFraction;
             return m_closestHitFraction;
         }
     };
@@ -235,8 +255,7 @@ struct PhysicsWorld::Impl {
         }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
-            if (point.getDistance() > 0)
-                return 0;
+            if (point.getDistance() > 0) return 0;
             bool probeFirst = w0->getCollisionObject() == probe;
             Collider* c = probeFirst ? ResolveCollider(w1->getCollisionObject(), index1)
                                      : ResolveCollider(w0->getCollisionObject(), index0);
@@ -265,8 +284,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Current() {
     Engine& engine = Engine::Current();
-    if (auto* world = engine.GetSystem<PhysicsWorld>())
-        return *world;
+    if (auto* world = engine.GetSystem<PhysicsWorld>()) return *world;
     return engine.AddSystem<PhysicsWorld>({FrameStage::PhysicsStep});
 }
 
@@ -278,8 +296,7 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount)
-        return;
+    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return;
     if (ignore) {
         ignoredLayers_[a] |= 1u << b;
         ignoredLayers_[b] |= 1u << a;
@@ -290,14 +307,12 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount)
-        return false;
+    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return false;
     return (ignoredLayers_[a] >> b) & 1u;
 }
 
 LayerMask PhysicsWorld::CollisionMaskOf(int layer) const {
-    if (layer < 0 || layer >= Layers::kCount)
-        return LayerMask::All();
+    if (layer < 0 || layer >= Layers::kCount) return LayerMask::All();
     return {~ignoredLayers_[layer]};
 }
 
@@ -308,8 +323,7 @@ namespace {
 Rigidbody* NearestBody(const Collider& c) {
     for (const Transform* t = &c.transform(); t; t = t->Parent()) {
         for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>()) {
-            if (body->InWorld())
-                return body;
+            if (body->InWorld()) return body;
         }
     }
     return nullptr;
@@ -344,8 +358,7 @@ void PhysicsWorld::Attach(Collider& c) {
     bool moves = c.carrier_ != nullptr;
     object.setUserIndex(moves ? kMover : kStatic);
     int flags = moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (c.IsTrigger())
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     object.setActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     impl_->world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -367,23 +380,20 @@ void PhysicsWorld::Detach(Collider& c) {
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (c.inWorld_)
-        return;
+    if (c.inWorld_) return;
     c.inWorld_ = true;
     Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-    if (!c.inWorld_)
-        return;
+    if (!c.inWorld_) return;
     EndPairs(c, true);
     Detach(c);
     c.inWorld_ = false;
 }
 
 void PhysicsWorld::DropCollider(Collider& c) {
-    if (!c.inWorld_)
-        return;
+    if (!c.inWorld_) return;
     EndPairs(c, false);
     Detach(c);
     c.inWorld_ = false;
@@ -392,11 +402,9 @@ void PhysicsWorld::DropCollider(Collider& c) {
 // Pairs are only marked here, never erased, so a dispatch walking them stays valid.
 void PhysicsWorld::EndPairs(Collider& leaving, bool notify) {
     for (TouchingPair& p : impl_->pairs) {
-        if (p.ended || (p.a.Get() != &leaving && p.b.Get() != &leaving))
-            continue;
+        if (p.ended || (p.a.Get() != &leaving && p.b.Get() != &leaving)) continue;
         p.ended = true;
-        if (!notify || !p.entered)
-            continue;
+        if (!notify || !p.entered) continue;
         bool leavingIsA = p.a.Get() == &leaving;
         if (Collider* staying = leavingIsA ? p.b.Get() : p.a.Get())
             Deliver(*staying, leaving, p, !leavingIsA, Contact::Exit);
@@ -406,16 +414,14 @@ void PhysicsWorld::EndPairs(Collider& leaving, bool notify) {
 // Colliders of the body's subtree move between standalone and the body as bodies come and go.
 void PhysicsWorld::Regroup(Rigidbody& body) {
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>(true)) {
-        if (!c->inWorld_)
-            continue;
+        if (!c->inWorld_) continue;
         Detach(*c);
         Attach(*c);
     }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
-    if (body.body_)
-        return;
+    if (body.body_) return;
     body.compound_ = std::make_unique<btCompoundShape>();
     body.body_ = std::make_unique<btRigidBody>(body.mass_, nullptr, body.compound_.get());
     body.body_->setUserPointer(&body);
@@ -432,16 +438,14 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
-    if (!body.body_)
-        return;
+    if (!body.body_) return;
     body.velocity_ = body.Velocity();
     body.angularVelocity_ = body.AngularVelocity();
     impl_->world.removeRigidBody(body.body_.get());
     std::erase(impl_->bodies, &body);
     std::vector<Collider*> members = body.colliders_;
     for (Collider* c : impl_->standalone) {
-        if (c->body_ == &body)
-            members.push_back(c);
+        if (c->body_ == &body) members.push_back(c);
     }
     for (Collider* c : members)
         Detach(*c);
@@ -452,8 +456,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SettingsChanged(Rigidbody& body) {
-    if (body.body_)
-        RebuildBody(body);
+    if (body.body_) RebuildBody(body);
 }
 
 // Shape, mass and flags from the components. Bullet needs the body out of the world while
@@ -509,8 +512,7 @@ void PhysicsWorld::SyncFromTransforms() {
             continue;
         }
         btTransform pose = ColliderPose(*c);
-        if (pose == c->object_->getWorldTransform())
-            continue;
+        if (pose == c->object_->getWorldTransform()) continue;
         c->object_->setWorldTransform(pose);
         impl_->world.updateSingleAabb(c->object_.get());
     }
@@ -520,8 +522,7 @@ void PhysicsWorld::SyncFromTransforms() {
     }
     for (Rigidbody* body : impl_->bodies) {
         for (Collider* c : body->colliders_) {
-            if (c->shapeDirty_ || AbsScale(c->transform()) != c->builtScale_)
-                body->compoundDirty_ = true;
+            if (c->shapeDirty_ || AbsScale(c->transform()) != c->builtScale_) body->compoundDirty_ = true;
         }
         btRigidBody& rb = *body->body_;
         Vector3 position = body->transform().Position();
@@ -529,18 +530,15 @@ void PhysicsWorld::SyncFromTransforms() {
         bool moved = position != body->writtenPosition_ || rotation != body->writtenRotation_;
         if (body->isKinematic_ || moved) {
             rb.setWorldTransform(Pose(position, rotation));
-            if (!body->isKinematic_)
-                rb.setInterpolationWorldTransform(rb.getWorldTransform());
+            if (!body->isKinematic_) rb.setInterpolationWorldTransform(rb.getWorldTransform());
         }
-        if (body->compoundDirty_)
-            RebuildBody(*body);
+        if (body->compoundDirty_) RebuildBody(*body);
     }
 }
 
 void PhysicsWorld::WriteToTransforms() {
     for (Rigidbody* body : impl_->bodies) {
-        if (body->isKinematic_)
-            continue;
+        if (body->isKinematic_) continue;
         const btTransform& pose = body->body_->getWorldTransform();
         body->writtenPosition_ = FromBt(pose.getOrigin());
         body->writtenRotation_ = FromBt(pose.getRotation());
@@ -552,8 +550,7 @@ void PhysicsWorld::WriteToTransforms() {
 }
 
 void PhysicsWorld::Step(FrameStage stage) {
-    if (stage != FrameStage::PhysicsStep)
-        return;
+    if (stage != FrameStage::PhysicsStep) return;
     SyncFromTransforms();
     impl_->world.stepSimulation(Time::DeltaTime(), 0);
     WriteToTransforms();
@@ -567,8 +564,7 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
         const btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& point = m->getContactPoint(j);
-            if (point.getDistance() > kTouchDistance)
-                continue;
+            if (point.getDistance() > kTouchDistance) continue;
             Collider* a = ResolveCollider(m->getBody0(), point.m_index0);
             Collider* b = ResolveCollider(m->getBody1(), point.m_index1);
             if (!a || !b || a == b ||
@@ -576,8 +572,7 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
                 continue;
             }
             bool trigger = a->IsTrigger() || b->IsTrigger();
-            if (!trigger && !IsDynamic(*a) && !IsDynamic(*b))
-                continue;
+            if (!trigger && !IsDynamic(*a) && !IsDynamic(*b)) continue;
             // Normals point from b to a, the way Bullet gives them for body 0.
             Vector3 normal = FromBt(point.m_normalWorldOnB);
             if (a->GetInstanceID() > b->GetInstanceID()) {
@@ -585,8 +580,7 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
                 normal = -normal;
             }
             auto [it, added] = index.try_emplace(PairKey(*a, *b), found.size());
-            if (added)
-                found.push_back({a, b, trigger, false, false, {}});
+            if (added) found.push_back({a, b, trigger, false, false, {}});
             if (!trigger) {
                 found[it->second].contacts.push_back(
                     {FromBt(point.getPositionWorldOnB()), normal, point.getDistance()});
@@ -601,8 +595,7 @@ void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> found) {
     auto keyOf = [](const TouchingPair& p) { return PairKey(*p.a.Get(), *p.b.Get()); };
     std::unordered_map<uint64_t, bool> wasEntered;
     for (const TouchingPair& p : previous) {
-        if (!p.ended && p.a && p.b)
-            wasEntered[keyOf(p)] = p.entered;
+        if (!p.ended && p.a && p.b) wasEntered[keyOf(p)] = p.entered;
     }
     std::unordered_set<uint64_t> stillTouching;
     for (TouchingPair& p : found) {
@@ -615,14 +608,12 @@ void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> found) {
 
     // Exits first, so that moving from one volume to the next reads leave, then enter.
     for (TouchingPair& p : previous) {
-        if (p.ended || !p.entered || !p.a || !p.b || stillTouching.count(keyOf(p)))
-            continue;
+        if (p.ended || !p.entered || !p.a || !p.b || stillTouching.count(keyOf(p))) continue;
         DeliverBoth(p, Contact::Exit);
     }
     for (TouchingPair& p : impl_->pairs) {
         // A callback may have ended this pair already (a collider left the world).
-        if (p.ended || !p.a || !p.b)
-            continue;
+        if (p.ended || !p.a || !p.b) continue;
         Contact kind = p.entered ? Contact::Stay : Contact::Enter;
         p.entered = true;
         DeliverBoth(p, kind);
@@ -631,63 +622,50 @@ void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> found) {
 
 void PhysicsWorld::DeliverBoth(const TouchingPair& pair, Contact kind) {
     if (Collider* a = pair.a.Get()) {
-        if (Collider* b = pair.b.Get())
-            Deliver(*a, *b, pair, true, kind);
+        if (Collider* b = pair.b.Get()) Deliver(*a, *b, pair, true, kind);
     }
     // The first side may have ended the pair; its exit then went out already.
-    if (pair.ended && kind != Contact::Exit)
-        return;
+    if (pair.ended && kind != Contact::Exit) return;
     if (Collider* b = pair.b.Get()) {
-        if (Collider* a = pair.a.Get())
-            Deliver(*b, *a, pair, false, kind);
+        if (Collider* a = pair.a.Get()) Deliver(*b, *a, pair, false, kind);
     }
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA,
                            Contact kind) {
-    std::vector<Ref<Behaviour>> targets;
-    for (Behaviour* b : self.gameObject().GetComponents<Behaviour>())
-        targets.emplace_back(b);
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject() != &self.gameObject()) {
-        for (Behaviour* b : body->gameObject().GetComponents<Behaviour>())
-            targets.emplace_back(b);
-    }
-    Collision collision;
-    if (!pair.trigger) {
-        collision.collider = &other;
-        collision.rigidbody = other.AttachedRigidbody();
-        collision.gameObject = &other.gameObject();
-        collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-        collision.contacts = pair.contacts;
-        if (!selfIsA) {
-            for (ContactPoint& c : collision.contacts)
-                c.normal = -c.normal;
-        }
-    }
+    Ref<GameObject> objects[2] = {Ref<GameObject>(&self.gameObject()), {}};
+    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+        objects[1] = &body->gameObject();
     Ref<Collider> otherRef(other);
-    for (const Ref<Behaviour>& ref : targets) {
-        Behaviour* target = ref.Get();
-        if (!target || !target->IsActiveAndEnabled() || !otherRef)
-            continue;
+    std::optional<Collision> collision;  // built for the first listener only
+    auto call = [&](Behaviour& target) {
+        if (!pair.trigger && !collision) collision = MakeCollision(self, other, pair, selfIsA);
         switch (kind) {
             case Contact::Enter:
                 if (pair.trigger)
-                    Guarded(*target, "OnTriggerEnter", [&] { target->OnTriggerEnter(other); });
+                    Guarded(target, "OnTriggerEnter", [&] { target.OnTriggerEnter(other); });
                 else
-                    Guarded(*target, "OnCollisionEnter", [&] { target->OnCollisionEnter(collision); });
+                    Guarded(target, "OnCollisionEnter", [&] { target.OnCollisionEnter(*collision); });
                 break;
             case Contact::Stay:
                 if (pair.trigger)
-                    Guarded(*target, "OnTriggerStay", [&] { target->OnTriggerStay(other); });
+                    Guarded(target, "OnTriggerStay", [&] { target.OnTriggerStay(other); });
                 else
-                    Guarded(*target, "OnCollisionStay", [&] { target->OnCollisionStay(collision); });
+                    Guarded(target, "OnCollisionStay", [&] { target.OnCollisionStay(*collision); });
                 break;
             case Contact::Exit:
                 if (pair.trigger)
-                    Guarded(*target, "OnTriggerExit", [&] { target->OnTriggerExit(other); });
+                    Guarded(target, "OnTriggerExit", [&] { target.OnTriggerExit(other); });
                 else
-                    Guarded(*target, "OnCollisionExit", [&] { target->OnCollisionExit(collision); });
+                    Guarded(target, "OnCollisionExit", [&] { target.OnCollisionExit(*collision); });
                 break;
+        }
+    };
+    // By index and through handles: a callback may add, remove or destroy components.
+    for (const Ref<GameObject>& object : objects) {
+        for (size_t i = 0; object && otherRef && i < object->Components().size(); ++i) {
+            auto* target = dynamic_cast<Behaviour*>(object->Components()[i].get());
+            if (target && Listens(*target) && target->IsActiveAndEnabled()) call(*target);
         }
     }
 }
@@ -696,48 +674,44 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, const TouchingPair& 
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            QueryFilter filter) {
-    auto hits = Ray(origin, direction, maxDistance, filter, true);
-    if (hits.empty())
-        return false;
-    hit = hits[0];
-    return true;
+    RaycastHit found;
+    Ray(origin, direction, maxDistance, filter, &found);
+    return First(found, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  QueryFilter filter) {
-    return Ray(origin, direction, maxDistance, filter, false);
+    return Ray(origin, direction, maxDistance, filter, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction, float maxDistance,
-                                          QueryFilter filter, bool closestOnly) {
+                                          QueryFilter filter, RaycastHit* first) {
     Vector3 dir = Vec3::Normalized(direction);
     float length = std::min(maxDistance, kMaxCastDistance);
-    if (dir == Vec3::zero || !(length > 0))
-        return {};
+    if (dir == Vec3::zero || !(length > 0)) return {};
     Impl::RayCollector collector;
     collector.acceptor = {filter, HitsTriggers(filter)};
-    collector.list.closestOnly = closestOnly;
+    collector.list.closestOnly = first != nullptr;
     collector.length = length;
     collector.from = ToBt(origin);
     collector.to = ToBt(origin + dir * length);
     impl_->world.rayTest(collector.from, collector.to, collector);
-    return collector.list.Sorted();
+    return collector.list.Result(first);
 }
 
 std::vector<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, Vector3 center, Quaternion rotation,
                                             Vector3 direction, float maxDistance, QueryFilter filter,
-                                            bool closestOnly) {
+                                            RaycastHit* first) {
     Vector3 dir = Vec3::Normalized(direction);
     float length = std::min(maxDistance, kMaxCastDistance);
-    if (dir == Vec3::zero || !(length > 0))
-        return {};
+    if (dir == Vec3::zero || !(length > 0)) return {};
     Impl::SweepCollector collector;
     collector.acceptor = {filter, HitsTriggers(filter)};
-    collector.list.closestOnly = closestOnly;
+    collector.list.closestOnly = first != nullptr;
     collector.length = length;
     impl_->world.convexSweepTest(&shape, Pose(center, rotation), Pose(center + dir * length, rotation),
                                  collector);
-    return collector.list.Sorted();
+    return collector.list.Result(first);
 }
 
 bool PhysicsWorld::HitsTriggers(const QueryFilter& filter) const {
@@ -754,13 +728,6 @@ bool PhysicsWorld::HitsTriggers(const QueryFilter& filter) const {
 
 namespace {
 
-bool First(std::vector<RaycastHit> hits, RaycastHit& hit) {
-    if (hits.empty())
-        return false;
-    hit = hits[0];
-    return true;
-}
-
 // A capsule between two end-sphere centres: its centre and the rotation taking +Y to its axis.
 struct CapsulePose {
     Vector3 center;
@@ -771,8 +738,7 @@ CapsulePose CapsuleBetween(Vector3 p1, Vector3 p2) {
     Vector3 axis = p2 - p1;
     float length = Vec3::Magnitude(axis);
     Quaternion rotation{1, 0, 0, 0};
-    if (length > 1e-6f)
-        rotation = Quat::FromToRotation(Vec3::up, axis / length);
+    if (length > 1e-6f) rotation = Quat::FromToRotation(Vec3::up, axis / length);
     return {(p1 + p2) * 0.5f, rotation, length};
 }
 
@@ -781,32 +747,38 @@ CapsulePose CapsuleBetween(Vector3 p1, Vector3 p2) {
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                               float maxDistance, QueryFilter filter) {
     btSphereShape shape(radius);
-    return First(Sweep(shape, origin, {1, 0, 0, 0}, direction, maxDistance, filter, true), hit);
+    RaycastHit found;
+    Sweep(shape, origin, {1, 0, 0, 0}, direction, maxDistance, filter, &found);
+    return First(found, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                     float maxDistance, QueryFilter filter) {
     btSphereShape shape(radius);
-    return Sweep(shape, origin, {1, 0, 0, 0}, direction, maxDistance, filter, false);
+    return Sweep(shape, origin, {1, 0, 0, 0}, direction, maxDistance, filter, nullptr);
 }
 
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Quaternion rotation, Vector3 direction,
                            RaycastHit& hit, float maxDistance, QueryFilter filter) {
     btBoxShape shape(ToBt(halfExtents));
-    return First(Sweep(shape, center, rotation, direction, maxDistance, filter, true), hit);
+    RaycastHit found;
+    Sweep(shape, center, rotation, direction, maxDistance, filter, &found);
+    return First(found, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Quaternion rotation,
                                                  Vector3 direction, float maxDistance, QueryFilter filter) {
     btBoxShape shape(ToBt(halfExtents));
-    return Sweep(shape, center, rotation, direction, maxDistance, filter, false);
+    return Sweep(shape, center, rotation, direction, maxDistance, filter, nullptr);
 }
 
 bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                                RaycastHit& hit, float maxDistance, QueryFilter filter) {
     CapsulePose pose = CapsuleBetween(point1, point2);
     btCapsuleShape shape(radius, pose.cylinder);
-    return First(Sweep(shape, pose.center, pose.rotation, direction, maxDistance, filter, true), hit);
+    RaycastHit found;
+    Sweep(shape, pose.center, pose.rotation, direction, maxDistance, filter, &found);
+    return First(found, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius,
@@ -814,7 +786,7 @@ std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(Vector3 point1, Vector3 poi
                                                      QueryFilter filter) {
     CapsulePose pose = CapsuleBetween(point1, point2);
     btCapsuleShape shape(radius, pose.cylinder);
-    return Sweep(shape, pose.center, pose.rotation, direction, maxDistance, filter, false);
+    return Sweep(shape, pose.center, pose.rotation, direction, maxDistance, filter, nullptr);
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,

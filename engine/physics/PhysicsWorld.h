@@ -102,10 +102,12 @@ private:
     void DeliverBoth(const TouchingPair& pair, Contact kind);
     void Deliver(Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA, Contact kind);
     bool HitsTriggers(const QueryFilter& filter) const;
+    // With first, only the nearest hit, written there; otherwise every hit.
     std::vector<RaycastHit> Ray(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter,
-                                bool closestOnly);
+                                RaycastHit* first);
     std::vector<RaycastHit> Sweep(const btConvexShape& shape, Vector3 center, Quaternion rotation,
-                                  Vector3 direction, float maxDistance, QueryFilter filter, bool closestOnly);
+                                  Vector3 direction, float maxDistance, QueryFilter filter,
+                                  RaycastHit* first);
     std::vector<Collider*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                    QueryFilter filter);
 
