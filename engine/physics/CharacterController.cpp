@@ -65,8 +65,7 @@ Vector3 CharacterController::SlideAlong(Vector3 position, Vector3 motion, bool v
     float half = std::max(0.f, height_ * 0.5f - radius_);
     for (int i = 0; i < kMaxSlides; ++i) {
         float distance = Vec3::Magnitude(motion);
-        if (distance < kTinyMove)
-            break;
+        if (distance < kTinyMove) break;
         Vector3 direction = motion / distance;
         RaycastHit hit;
         Vector3 axis{0, half, 0};
@@ -91,17 +90,14 @@ Vector3 CharacterController::SlideAlong(Vector3 position, Vector3 motion, bool v
         else
             slide.flags = slide.flags | CollisionFlags::Sides;
         if (vertical) {
-            if (walkable || n.y < 0)
-                break;
-            if (direction.y < 0)
-                slide.steepLanding = true;
+            if (walkable || n.y < 0) break;
+            if (direction.y < 0) slide.steepLanding = true;
             motion = Vec3::ProjectOnPlane(rest, n);
         } else if (walkable) {
             motion = Vec3::ProjectOnPlane(rest, n);
         } else {
             Vector3 flat = Vec3::Normalized({n.x, 0, n.z});
-            if (flat == Vec3::zero)
-                break;
+            if (flat == Vec3::zero) break;
             motion = rest - flat * glm::dot(rest, flat);
         }
     }
@@ -109,8 +105,7 @@ Vector3 CharacterController::SlideAlong(Vector3 position, Vector3 motion, bool v
 }
 
 CollisionFlags CharacterController::Move(Vector3 delta) {
-    if (!IsActiveAndEnabled() || Vec3::Magnitude(delta) < minMoveDistance_)
-        return CollisionFlags::None;
+    if (!IsActiveAndEnabled() || Vec3::Magnitude(delta) < minMoveDistance_) return CollisionFlags::None;
     Vector3 start = transform().Position() + Center();
     Vector3 horizontal{delta.x, 0, delta.z};
     float rise = std::max(delta.y, 0.f);

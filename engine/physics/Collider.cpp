@@ -11,11 +11,9 @@ Collider::Collider(const Collider& other)
     : Behaviour(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
 
 Collider::~Collider() {
-    if (!inWorld_)
-        return;
+    if (!inWorld_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (auto* world = engine->GetSystem<PhysicsWorld>())
-            world->DropCollider(*this);
+        if (auto* world = engine->GetSystem<PhysicsWorld>()) world->DropCollider(*this);
     }
 }
 
@@ -25,8 +23,7 @@ void Collider::SetCenter(Vector3 center) {
 }
 
 void Collider::SetIsTrigger(bool trigger) {
-    if (trigger == isTrigger_)
-        return;
+    if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
     // A trigger is its own object even under a body: leave and join again.
     if (inWorld_) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
 class btCollisionShape;
@@ -62,6 +63,10 @@ private:
     Rigidbody* body_ = nullptr;
     const Component* carrier_ = nullptr;  // the body or controller it moves with
     Vector3 builtScale_{0, 0, 0};
+    // Local pose at the last sync, to skip resting root objects cheaply.
+    Vector3 syncedPosition_{0, 0, 0};
+    Quaternion syncedRotation_{0, 0, 0, 0};
+    Vector3 syncedScale_{0, 0, 0};
     bool inWorld_ = false;
     bool shapeDirty_ = true;
 };

@@ -31,8 +31,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
     auto valid = [&](int i) { return i >= 0 && i < count; };
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
         int a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
-        if (!valid(a) || !valid(b) || !valid(c))
-            continue;
+        if (!valid(a) || !valid(b) || !valid(c)) continue;
         auto at = [&](int v) {
             Vector3 p = vertices_[v] * scale;
             return btVector3(p.x, p.y, p.z);

@@ -506,7 +506,16 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 void PhysicsWorld::SyncFromTransforms() {
     std::vector<Collider*> reshaped;
     for (Collider* c : impl_->standalone) {
-        Vector3 scale = AbsScale(c->transform());
+        const Transform& t = c->transform();
+        // Most of a level is root objects that never move: ten floats say so.
+        if (!t.Parent() && !c->shapeDirty_ && t.LocalPosition() == c->syncedPosition_ &&
+            t.LocalRotation() == c->syncedRotation_ && t.LocalScale() == c->syncedScale_) {
+            continue;
+        }
+        c->syncedPosition_ = t.LocalPosition();
+        c->syncedRotation_ = t.LocalRotation();
+        c->syncedScale_ = t.LocalScale();
+        Vector3 scale = AbsScale(t);
         if (c->shapeDirty_ || scale != c->builtScale_) {
             reshaped.push_back(c);
             continue;

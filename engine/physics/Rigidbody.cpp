@@ -17,11 +17,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       constraints_(other.constraints_) {}
 
 Rigidbody::~Rigidbody() {
-    if (!body_)
-        return;
+    if (!body_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (auto* world = engine->GetSystem<PhysicsWorld>())
-            world->RemoveBody(*this);
+        if (auto* world = engine->GetSystem<PhysicsWorld>()) world->RemoveBody(*this);
     }
 }
 
@@ -33,8 +31,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SettingsChanged() {
-    if (body_)
-        PhysicsWorld::Current().SettingsChanged(*this);
+    if (body_) PhysicsWorld::Current().SettingsChanged(*this);
 }
 
 void Rigidbody::SetMass(float kilograms) {
@@ -42,8 +39,7 @@ void Rigidbody::SetMass(float kilograms) {
     SettingsChanged();
 }
 void Rigidbody::SetIsKinematic(bool kinematic) {
-    if (kinematic == isKinematic_)
-        return;
+    if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
     // Bullet gives kinematic bodies the speed of their last transform write; a released
     // body must not keep it (a teleport would fling it).
@@ -72,31 +68,26 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    if (!body_)
-        return velocity_;
+    if (!body_) return velocity_;
     const btVector3& v = body_->getLinearVelocity();
     return {v.x(), v.y(), v.z()};
 }
 void Rigidbody::SetVelocity(Vector3 velocity) {
     velocity_ = velocity;
-    if (body_)
-        body_->setLinearVelocity({velocity.x, velocity.y, velocity.z});
+    if (body_) body_->setLinearVelocity({velocity.x, velocity.y, velocity.z});
 }
 Vector3 Rigidbody::AngularVelocity() const {
-    if (!body_)
-        return angularVelocity_;
+    if (!body_) return angularVelocity_;
     const btVector3& v = body_->getAngularVelocity();
     return {v.x(), v.y(), v.z()};
 }
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     angularVelocity_ = velocity;
-    if (body_)
-        body_->setAngularVelocity({velocity.x, velocity.y, velocity.z});
+    if (body_) body_->setAngularVelocity({velocity.x, velocity.y, velocity.z});
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (!body_ || isKinematic_)
-        return;
+    if (!body_ || isKinematic_) return;
     btVector3 f(force.x, force.y, force.z);
     switch (mode) {
         case ForceMode::Force:
@@ -115,8 +106,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!body_ || isKinematic_)
-        return;
+    if (!body_ || isKinematic_) return;
     btVector3 t(torque.x, torque.y, torque.z);
     switch (mode) {
         case ForceMode::Force:
