@@ -5,6 +5,21 @@
 
 namespace engine {
 
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
+    : Behaviour(other),
+      speed_(other.speed_),
+      acceleration_(other.acceleration_),
+      angularSpeed_(other.angularSpeed_),
+      stoppingDistance_(other.stoppingDistance_),
+      autoBraking_(other.autoBraking_),
+      radius_(other.radius_),
+      height_(other.height_),
+      avoidancePriority_(other.avoidancePriority_),
+      updateRotation_(other.updateRotation_),
+      autoTraverse_(other.autoTraverse_),
+      areaMask_(other.areaMask_),
+      isStopped_(other.isStopped_) {}
+
 bool NavMeshAgent::SetDestination(Vector3 target) {
     return IsActiveAndEnabled() && NavWorld::Current().SetDestination(*this, target);
 }
@@ -12,8 +27,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
     return IsActiveAndEnabled() && NavWorld::Current().Warp(*this, position);
 }
 void NavMeshAgent::ResetPath() {
-    if (IsActiveAndEnabled())
-        NavWorld::Current().ResetPath(*this);
+    if (IsActiveAndEnabled()) NavWorld::Current().ResetPath(*this);
 }
 void NavMeshAgent::SetIsStopped(bool stopped) {
     isStopped_ = stopped;
@@ -39,8 +53,7 @@ bool NavMeshAgent::IsOnNavMesh() const {
 }
 
 void NavMeshAgent::CompleteOffMeshLink() {
-    if (IsActiveAndEnabled())
-        NavWorld::Current().CompleteOffMeshLink(*this);
+    if (IsActiveAndEnabled()) NavWorld::Current().CompleteOffMeshLink(*this);
 }
 
 void NavMeshAgent::OnEnable() {

@@ -22,6 +22,10 @@ struct OffMeshLinkData {
 
 class NavMeshAgent : public Behaviour {
 public:
+    NavMeshAgent() = default;
+    // A copy takes the settings; it starts off the crowd with no path.
+    NavMeshAgent(const NavMeshAgent& other);
+
     // Starts a path; false when the agent is off the mesh or no mesh point is near target.
     bool SetDestination(Vector3 target);
     Vector3 Destination() const { return destination_; }

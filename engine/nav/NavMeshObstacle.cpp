@@ -4,6 +4,13 @@
 
 namespace engine {
 
+NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
+    : Behaviour(other),
+      shape_(other.shape_),
+      center_(other.center_),
+      size_(other.size_),
+      moveThreshold_(other.moveThreshold_) {}
+
 void NavMeshObstacle::SetShape(NavMeshObstacleShape shape) {
     shape_ = shape;
     Changed();
@@ -19,8 +26,7 @@ void NavMeshObstacle::SetSize(Vector3 size) {
 
 // Carved again with the new shape.
 void NavMeshObstacle::Changed() {
-    if (!IsActiveAndEnabled())
-        return;
+    if (!IsActiveAndEnabled()) return;
     NavWorld& world = NavWorld::Current();
     world.RemoveObstacle(*this);
     world.AddObstacle(*this);

@@ -10,6 +10,10 @@ enum class NavMeshObstacleShape { Box, Capsule };
 
 class NavMeshObstacle : public Behaviour {
 public:
+    NavMeshObstacle() = default;
+    // A copy takes the shape; it carves its own hole.
+    NavMeshObstacle(const NavMeshObstacle& other);
+
     NavMeshObstacleShape Shape() const { return shape_; }
     void SetShape(NavMeshObstacleShape shape);
     Vector3 Center() const { return center_; }

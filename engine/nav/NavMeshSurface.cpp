@@ -20,10 +20,8 @@ void AddMesh(NavGeometry& out, const Transform& t, const std::vector<Vector3>& v
         out.vertices.push_back(t.TransformPoint(v));
     const int count = static_cast<int>(vertices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count)
-            continue;
-        if (indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0)
-            continue;
+        if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
+        if (indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0) continue;
         out.triangles.insert(out.triangles.end(),
                              {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
         out.areas.push_back(area);
@@ -34,16 +32,14 @@ void AddMesh(NavGeometry& out, const Transform& t, const std::vector<Vector3>& v
 
 void NavMeshSurface::SetDefaultArea(int area) {
     defaultArea_ = area;
-    if (IsActiveAndEnabled())
-        NavWorld::Current().SurfacesChanged();
+    if (IsActiveAndEnabled()) NavWorld::Current().SurfacesChanged();
 }
 
 NavGeometry NavMeshSurface::CollectGeometry() const {
     NavGeometry geometry;
     const auto area = static_cast<uint8_t>(defaultArea_);
     for (BoxCollider* box : gameObject().GetComponentsInChildren<BoxCollider>()) {
-        if (!box->Enabled() || box->IsTrigger())
-            continue;
+        if (!box->Enabled() || box->IsTrigger()) continue;
         std::vector<Vector3> corners;
         for (int i = 0; i < 8; ++i) {
             Vector3 unit{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f};
@@ -53,8 +49,7 @@ NavGeometry NavMeshSurface::CollectGeometry() const {
                 std::vector<int>(std::begin(kCubeTriangles), std::end(kCubeTriangles)), area);
     }
     for (MeshCollider* mesh : gameObject().GetComponentsInChildren<MeshCollider>()) {
-        if (!mesh->Enabled() || mesh->IsTrigger())
-            continue;
+        if (!mesh->Enabled() || mesh->IsTrigger()) continue;
         AddMesh(geometry, mesh->transform(), mesh->Vertices(), mesh->Indices(), area);
     }
     return geometry;

@@ -17,16 +17,14 @@ struct PassThroughCompressor : dtTileCacheCompressor {
     int maxCompressedSize(const int bufferSize) override { return bufferSize; }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override {
-        if (bufferSize > maxCompressedSize)
-            return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(compressed, buffer, bufferSize);
         *compressedSize = bufferSize;
         return DT_SUCCESS;
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override {
-        if (compressedSize > maxBufferSize)
-            return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(buffer, compressed, compressedSize);
         *bufferSize = compressedSize;
         return DT_SUCCESS;
@@ -68,8 +66,7 @@ std::vector<std::vector<unsigned char>> BuildTileLayers(const NavGeometry& geome
     float bmax[3] = {bmin[0] + size * s.cellSize, maxHeight, bmin[2] + size * s.cellSize};
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&context, *solid, size, size, bmin, bmax, s.cellSize, s.cellHeight))
-        return {};
+    if (!rcCreateHeightfield(&context, *solid, size, size, bmin, bmax, s.cellSize, s.cellHeight)) return {};
     // Recast's area 0 means "not walkable": our areas go in shifted by one.
     const float minUp = std::cos(s.agentSlope * 3.14159265f / 180.f);
     const int triangleCount = static_cast<int>(geometry.triangles.size() / 3);
@@ -91,13 +88,10 @@ std::vector<std::vector<unsigned char>> BuildTileLayers(const NavGeometry& geome
     rcFilterWalkableLowHeightSpans(&context, walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact))
-        return {};
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact))
-        return {};
+    if (!rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact)) return {};
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return {};
     std::unique_ptr<rcHeightfieldLayerSet, HeightfieldDeleter> layers(rcAllocHeightfieldLayerSet());
-    if (!rcBuildHeightfieldLayers(&context, *compact, border, walkableHeight, *layers))
-        return {};
+    if (!rcBuildHeightfieldLayers(&context, *compact, border, walkableHeight, *layers)) return {};
 
     std::vector<std::vector<unsigned char>> out;
     for (int i = 0; i < layers->nlayers; ++i) {

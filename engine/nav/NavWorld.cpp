@@ -140,11 +140,9 @@ struct NavWorld::Impl : dtTileCacheMeshProcess {
     // The crowd has a few filter slots; agents with the same mask share one.
     unsigned char FilterSlot(int areaMask) {
         for (int i = 0; i < filterCount; ++i) {
-            if (filterMasks[i] == areaMask)
-                return static_cast<unsigned char>(i);
+            if (filterMasks[i] == areaMask) return static_cast<unsigned char>(i);
         }
-        if (filterCount == DT_CROWD_MAX_QUERY_FILTER_TYPE)
-            return 0;
+        if (filterCount == DT_CROWD_MAX_QUERY_FILTER_TYPE) return 0;
         filterMasks[filterCount] = areaMask;
         *crowd->getEditableFilter(filterCount) = Filter(areaMask);
         return static_cast<unsigned char>(filterCount++);
@@ -171,8 +169,7 @@ NavWorld::~NavWorld() = default;
 
 NavWorld& NavWorld::Current() {
     Engine& engine = Engine::Current();
-    if (auto* world = engine.GetSystem<NavWorld>())
-        return *world;
+    if (auto* world = engine.GetSystem<NavWorld>()) return *world;
     return engine.AddSystem<NavWorld>({FrameStage::Animation});
 }
 
@@ -182,8 +179,7 @@ void NavWorld::SetSettings(const NavBuildSettings& settings) {
 }
 
 void NavWorld::SetAreaCost(int area, float cost) {
-    if (area < 0 || area >= NavAreas::kCount)
-        return;
+    if (area < 0 || area >= NavAreas::kCount) return;
     areaCosts_[area] = std::max(cost, 1.f);
     for (int i = 0; impl_->crowd && i < impl_->filterCount; ++i) {
         *impl_->crowd->getEditableFilter(i) = impl_->Filter(impl_->filterMasks[i]);
@@ -208,8 +204,7 @@ void NavWorld::LinkActivationChanged(OffMeshLink&) {
 }
 
 void NavWorld::Build() {
-    if (dirty_)
-        Rebuild();
+    if (dirty_) Rebuild();
 }
 
 const dtNavMesh* NavWorld::NativeMesh() {
@@ -234,11 +229,9 @@ void NavWorld::Rebuild() {
 
     NavGeometry geometry;
     for (NavMeshSurface* surface : GameObject::FindObjectsOfType<NavMeshSurface>()) {
-        if (surface->IsActiveAndEnabled())
-            geometry.Add(surface->CollectGeometry());
+        if (surface->IsActiveAndEnabled()) geometry.Add(surface->CollectGeometry());
     }
-    if (geometry.triangles.empty())
-        return;
+    if (geometry.triangles.empty()) return;
 
     m.links.clear();
     m.linkVerts.clear();
@@ -248,8 +241,7 @@ void NavWorld::Rebuild() {
     m.linkDirs.clear();
     m.linkIds.clear();
     for (OffMeshLink* link : GameObject::FindObjectsOfType<OffMeshLink>()) {
-        if (!link->IsActiveAndEnabled() || !link->StartTransform() || !link->EndTransform())
-            continue;
+        if (!link->IsActiveAndEnabled() || !link->StartTransform() || !link->EndTransform()) continue;
         Vector3 a = link->StartTransform()->Position(), b = link->EndTransform()->Position();
         m.links.emplace_back(link);
         m.linkVerts.insert(m.linkVerts.end(), {a.x, a.y, a.z, b.x, b.y, b.z});
@@ -279,8 +271,7 @@ void NavWorld::Rebuild() {
                 level.tiles.push_back(BuildTileLayers(geometry, settings_, lo, top, x, z));
             }
         }
-        if (cache.size() >= kCachedLevels)
-            cache.erase(cache.begin());
+        if (cache.size() >= kCachedLevels) cache.erase(cache.begin());
         cached = cache.emplace(key, std::move(level)).first;
     }
     const CachedLevel& level = cached->second;
@@ -303,8 +294,7 @@ void NavWorld::Rebuild() {
     cacheParams.maxTiles = maxTiles;
     cacheParams.maxObstacles = kMaxObstacles;
     m.tileCache.reset(dtAllocTileCache());
-    if (dtStatusFailed(m.tileCache->init(&cacheParams, &m.alloc, &NavCompressor(), &m)))
-        return;
+    if (dtStatusFailed(m.tileCache->init(&cacheParams, &m.alloc, &NavCompressor(), &m))) return;
 
     dtNavMeshParams meshParams{};
     std::memcpy(meshParams.orig, &level.origin.x, sizeof(meshParams.orig));
@@ -313,8 +303,7 @@ void NavWorld::Rebuild() {
     meshParams.maxTiles = maxTiles;
     meshParams.maxPolys = 1 << std::max(1, 22 - Log2(maxTiles));
     m.navMesh.reset(dtAllocNavMesh());
-    if (dtStatusFailed(m.navMesh->init(&meshParams)))
-        return;
+    if (dtStatusFailed(m.navMesh->init(&meshParams))) return;
 
     for (const TileLayers& tile : level.tiles) {
         for (const std::vector<unsigned char>& layer : tile) {
@@ -343,25 +332,21 @@ void NavWorld::Rebuild() {
     ApplyLinkFlags();
     for (NavMeshAgent* agent : m.agents) {
         // An agent on a link rejoins when the link is completed.
-        if (agent->link_.valid)
-            continue;
+        if (agent->link_.valid) continue;
         bool resume = agent->hasDestination_;
         PlaceAgent(*agent, agent->transform().Position());
-        if (resume)
-            SetDestination(*agent, agent->destination_);
+        if (resume) SetDestination(*agent, agent->destination_);
     }
 }
 
 // A switched-off link keeps its polygon with no flags, so no filter passes it.
 void NavWorld::ApplyLinkFlags() {
     dtNavMesh* mesh = impl_->navMesh.get();
-    if (!mesh)
-        return;
+    if (!mesh) return;
     const dtNavMesh& view = *mesh;
     for (int i = 0; i < view.getMaxTiles(); ++i) {
         const dtMeshTile* tile = view.getTile(i);
-        if (!tile || !tile->header)
-            continue;
+        if (!tile || !tile->header) continue;
         dtPolyRef base = view.getPolyRefBase(tile);
         for (int j = tile->header->offMeshBase; j < tile->header->polyCount; ++j) {
             const dtOffMeshConnection& con = tile->offMeshCons[j - tile->header->offMeshBase];
@@ -376,8 +361,7 @@ void NavWorld::ApplyLinkFlags() {
 }
 
 void NavWorld::Carve(NavMeshObstacle& obstacle) {
-    if (!impl_->tileCache)
-        return;
+    if (!impl_->tileCache) return;
     const Transform& t = obstacle.transform();
     Vector3 center = t.TransformPoint(obstacle.center_);
     Vector3 size = obstacle.size_ * glm::abs(t.LossyScale());
@@ -398,8 +382,7 @@ void NavWorld::AddObstacle(NavMeshObstacle& obstacle) {
     if (std::find(impl_->obstacles.begin(), impl_->obstacles.end(), &obstacle) == impl_->obstacles.end()) {
         impl_->obstacles.push_back(&obstacle);
     }
-    if (!dirty_)
-        Carve(obstacle);
+    if (!dirty_) Carve(obstacle);
 }
 
 void NavWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
@@ -417,16 +400,13 @@ bool NavWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance
     Build();
     hit = {};
     hit.position = Vector3{std::numeric_limits<float>::infinity()};
-    if (!impl_->query || !(maxDistance > 0))
-        return false;
+    if (!impl_->query || !(maxDistance > 0)) return false;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float nearest[3];
     dtPolyRef ref = impl_->Nearest(source, extents, areaMask, nearest);
-    if (!ref)
-        return false;
+    if (!ref) return false;
     float distance = Vec3::Distance(source, ToVec(nearest));
-    if (distance > maxDistance)
-        return false;
+    if (distance > maxDistance) return false;
     unsigned char area = 0;
     impl_->navMesh->getPolyArea(ref, &area);
     hit = {true, ToVec(nearest), {0, 0, 0}, distance, 1 << area};
@@ -436,24 +416,20 @@ bool NavWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance
 bool NavWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) {
     Build();
     path = {};
-    if (!impl_->query)
-        return false;
+    if (!impl_->query) return false;
     float start[3], end[3];
     dtPolyRef startRef = impl_->Nearest(source, kTargetExtents, areaMask, start);
     dtPolyRef endRef = impl_->Nearest(target, kTargetExtents, areaMask, end);
-    if (!startRef || !endRef)
-        return false;
+    if (!startRef || !endRef) return false;
     dtQueryFilter filter = impl_->Filter(areaMask);
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     impl_->query->findPath(startRef, endRef, start, end, &filter, polys, &count, kMaxPathPolys);
-    if (count == 0)
-        return false;
+    if (count == 0) return false;
     float finish[3];
     std::memcpy(finish, end, sizeof(finish));
     bool complete = polys[count - 1] == endRef;
-    if (!complete)
-        impl_->query->closestPointOnPoly(polys[count - 1], end, finish, nullptr);
+    if (!complete) impl_->query->closestPointOnPoly(polys[count - 1], end, finish, nullptr);
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
     impl_->query->findStraightPath(start, finish, polys, count, corners, nullptr, nullptr, &cornerCount,
@@ -467,12 +443,10 @@ bool NavWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMe
 bool NavWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) {
     Build();
     hit = {};
-    if (!impl_->query)
-        return false;
+    if (!impl_->query) return false;
     float start[3];
     dtPolyRef startRef = impl_->Nearest(source, kTargetExtents, areaMask, start);
-    if (!startRef)
-        return false;
+    if (!startRef) return false;
     dtQueryFilter filter = impl_->Filter(areaMask);
     float t = 0, normal[3] = {0, 0, 0};
     dtPolyRef polys[kMaxPathPolys];
@@ -489,8 +463,7 @@ bool NavWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int area
 
 void NavWorld::AddAgent(NavMeshAgent& agent) {
     impl_->agents.push_back(&agent);
-    if (!dirty_)
-        PlaceAgent(agent, agent.transform().Position());
+    if (!dirty_) PlaceAgent(agent, agent.transform().Position());
 }
 
 void NavWorld::RemoveAgent(NavMeshAgent& agent) {
@@ -500,8 +473,7 @@ void NavWorld::RemoveAgent(NavMeshAgent& agent) {
 }
 
 void NavWorld::RemoveFromCrowd(NavMeshAgent& agent) {
-    if (impl_->crowd && agent.crowdIndex_ >= 0)
-        impl_->crowd->removeAgent(agent.crowdIndex_);
+    if (impl_->crowd && agent.crowdIndex_ >= 0) impl_->crowd->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
 }
 
@@ -509,12 +481,10 @@ void NavWorld::PlaceAgent(NavMeshAgent& agent, Vector3 position) {
     RemoveFromCrowd(agent);
     agent.hasDestination_ = false;
     agent.arrived_ = false;
-    if (!impl_->crowd)
-        return;
+    if (!impl_->crowd) return;
     const float extents[3] = {agent.radius_ * 2, agent.height_, agent.radius_ * 2};
     float nearest[3];
-    if (!impl_->Nearest(position, extents, agent.areaMask_, nearest))
-        return;
+    if (!impl_->Nearest(position, extents, agent.areaMask_, nearest)) return;
     dtCrowdAgentParams params{};
     params.radius = agent.radius_;
     params.height = agent.height_;
@@ -529,8 +499,7 @@ void NavWorld::PlaceAgent(NavMeshAgent& agent, Vector3 position) {
     params.queryFilterType = impl_->FilterSlot(agent.areaMask_);
     params.userData = &agent;
     agent.crowdIndex_ = impl_->crowd->addAgent(nearest, &params);
-    if (agent.crowdIndex_ >= 0)
-        agent.transform().SetPosition(ToVec(nearest));
+    if (agent.crowdIndex_ >= 0) agent.transform().SetPosition(ToVec(nearest));
 }
 
 bool NavWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
@@ -538,8 +507,7 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
     agent.destination_ = target;
     agent.hasDestination_ = true;
     agent.arrived_ = false;
-    if (agent.crowdIndex_ < 0)
-        return agent.link_.valid;
+    if (agent.crowdIndex_ < 0) return agent.link_.valid;
     float nearest[3];
     dtPolyRef ref = impl_->Nearest(target, kTargetExtents, agent.areaMask_, nearest);
     if (!ref) {
@@ -560,27 +528,23 @@ bool NavWorld::Warp(NavMeshAgent& agent, Vector3 position) {
 void NavWorld::ResetPath(NavMeshAgent& agent) {
     agent.hasDestination_ = false;
     agent.arrived_ = false;
-    if (agent.crowdIndex_ >= 0)
-        impl_->crowd->resetMoveTarget(agent.crowdIndex_);
+    if (agent.crowdIndex_ >= 0) impl_->crowd->resetMoveTarget(agent.crowdIndex_);
 }
 
 void NavWorld::CompleteOffMeshLink(NavMeshAgent& agent) {
-    if (!agent.link_.valid)
-        return;
+    if (!agent.link_.valid) return;
     Vector3 end = agent.link_.endPos;
     bool resume = agent.hasDestination_;
     agent.link_ = {};
     agent.linkOwner_.Reset();
     PlaceAgent(agent, end);
-    if (resume)
-        SetDestination(agent, agent.destination_);
+    if (resume) SetDestination(agent, agent.destination_);
 }
 
 void NavWorld::TakeLink(NavMeshAgent& agent, unsigned long long linkPoly, Vector3 start) {
     const dtOffMeshConnection* con =
         impl_->navMesh->getOffMeshConnectionByRef(static_cast<dtPolyRef>(linkPoly));
-    if (!con)
-        return;
+    if (!con) return;
     Vector3 a = ToVec(&con->pos[0]), b = ToVec(&con->pos[3]);
     bool fromA = Vec3::Distance(start, a) <= Vec3::Distance(start, b);
     OffMeshLink* owner =
@@ -592,29 +556,24 @@ void NavWorld::TakeLink(NavMeshAgent& agent, unsigned long long linkPoly, Vector
 
 bool NavWorld::PathPending(const NavMeshAgent& agent) const {
     const dtCrowdAgent* ag = impl_->Agent(agent);
-    if (!ag)
-        return agent.hasDestination_ && dirty_;
+    if (!ag) return agent.hasDestination_ && dirty_;
     return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavWorld::HasPath(const NavMeshAgent& agent) const {
-    if (agent.link_.valid)
-        return agent.hasDestination_;
+    if (agent.link_.valid) return agent.hasDestination_;
     const dtCrowdAgent* ag = impl_->Agent(agent);
     return ag && agent.hasDestination_ && !agent.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 float NavWorld::RemainingDistance(const NavMeshAgent& agent) const {
     constexpr float kUnknown = std::numeric_limits<float>::infinity();
-    if (!agent.hasDestination_)
-        return 0;
-    if (agent.arrived_)
-        return Vec3::Distance(agent.transform().Position(), agent.destination_);
+    if (!agent.hasDestination_) return 0;
+    if (agent.arrived_) return Vec3::Distance(agent.transform().Position(), agent.destination_);
     const dtCrowdAgent* ag = impl_->Agent(agent);
-    if (!ag || ag->targetState != DT_CROWDAGENT_TARGET_VALID)
-        return kUnknown;
+    if (!ag || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return kUnknown;
     float corners[kMaxCorners * 3];
     int count = 0;
     impl_->query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
@@ -637,8 +596,7 @@ Vector3 NavWorld::Velocity(const NavMeshAgent& agent) const {
 
 void NavWorld::UpdateAgents(float dt) {
     Impl& m = *impl_;
-    if (!m.crowd || dt <= 0)
-        return;
+    if (!m.crowd || dt <= 0) return;
     struct LinkCorner {
         dtPolyRef poly = 0;
         Vector3 position;
@@ -647,8 +605,7 @@ void NavWorld::UpdateAgents(float dt) {
     // link corner each agent was heading for is kept to take the agent over then.
     std::unordered_map<const NavMeshAgent*, LinkCorner> heading;
     for (NavMeshAgent* agent : m.agents) {
-        if (agent->crowdIndex_ < 0)
-            continue;
+        if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = m.crowd->getEditableAgent(agent->crowdIndex_);
         dtCrowdAgentParams params = ag->params;
         params.maxSpeed = agent->isStopped_ ? 0 : agent->speed_;
@@ -665,18 +622,15 @@ void NavWorld::UpdateAgents(float dt) {
 
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(m.agents)) {
         if (agent->link_.valid) {
-            if (!agent->autoTraverse_)
-                continue;
+            if (!agent->autoTraverse_) continue;
             Vector3 p =
                 Vec3::MoveTowards(agent->transform().Position(), agent->link_.endPos, agent->speed_ * dt);
             agent->transform().SetPosition(p);
-            if (Vec3::Distance(p, agent->link_.endPos) < 1e-3f)
-                CompleteOffMeshLink(*agent);
+            if (Vec3::Distance(p, agent->link_.endPos) < 1e-3f) CompleteOffMeshLink(*agent);
             continue;
         }
         const dtCrowdAgent* ag = m.Agent(*agent);
-        if (!ag)
-            continue;
+        if (!ag) continue;
         if (ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
             auto it = heading.find(agent);
             if (it != heading.end())
@@ -711,8 +665,7 @@ void NavWorld::UpdateAgents(float dt) {
 }
 
 void NavWorld::Step(FrameStage stage) {
-    if (stage != FrameStage::Animation)
-        return;
+    if (stage != FrameStage::Animation) return;
     Build();
     Impl& m = *impl_;
     if (m.tileCache) {
@@ -721,8 +674,7 @@ void NavWorld::Step(FrameStage stage) {
                 obstacle->moveThreshold_) {
                 continue;
             }
-            if (obstacle->obstacleRef_)
-                m.tileCache->removeObstacle(obstacle->obstacleRef_);
+            if (obstacle->obstacleRef_) m.tileCache->removeObstacle(obstacle->obstacleRef_);
             Carve(*obstacle);
         }
         if (m.carvePending) {

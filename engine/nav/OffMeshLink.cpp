@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 void Rebuild(const OffMeshLink& link) {
-    if (link.IsActiveAndEnabled())
-        NavWorld::Current().SurfacesChanged();
+    if (link.IsActiveAndEnabled()) NavWorld::Current().SurfacesChanged();
 }
 }  // namespace
 
@@ -33,8 +32,7 @@ void OffMeshLink::SetArea(int area) {
 }
 void OffMeshLink::SetActivated(bool on) {
     activated_ = on;
-    if (IsActiveAndEnabled())
-        NavWorld::Current().LinkActivationChanged(*this);
+    if (IsActiveAndEnabled()) NavWorld::Current().LinkActivationChanged(*this);
 }
 
 void OffMeshLink::OnEnable() {

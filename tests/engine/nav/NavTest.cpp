@@ -134,6 +134,20 @@ TEST_F(NavTest, AgentStopsAtItsStoppingDistanceFacingItsWayUnlessRotationIsOff) 
     }
 }
 
+TEST_F(NavTest, CopyOfAWalkingAgentIsAnAgentOfItsOwn) {
+    Slab("Floor", {0, 0, 0}, {20, 1, 20});
+    NavMeshAgent& original = Agent({-8, 0, 0});
+    Step();
+    ASSERT_TRUE(original.SetDestination({8, 0, 0}));
+    Step(10);
+    GameObject* copy = Instantiate(original.gameObject(), {-8, 0, 5}, Quat::identity);
+    NavMeshAgent& twin = *copy->GetComponent<NavMeshAgent>();
+    EXPECT_FALSE(twin.HasPath());
+    ASSERT_TRUE(twin.SetDestination({-8, 0, -8}));
+    EXPECT_TRUE(RunUntil(
+        [&] { return original.transform().Position().x > 7.5f && twin.transform().Position().z < -7.5f; }));
+}
+
 TEST_F(NavTest, SwitchingASurfaceOffAndOnChangesPaths) {
     Slab("West", {-6, 0, 0}, {8, 1, 8});
     NavMeshSurface& bridge = Slab("Bridge", {0, 0, 0}, {4, 1, 2});
