@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -102,13 +104,51 @@ TEST_F(QueryTest, EveryCastKindHonoursLengthMaskAndTriggerMode) {
             RaycastHit hit;
             bool found = kind.first(world(), c.direction, hit, c.length, c.filter);
             ASSERT_EQ(found, c.expected != nullptr);
-            if (!found)
-                continue;
+            if (!found) continue;
             EXPECT_EQ(hit.collider->Name(), c.expected);
             EXPECT_NEAR(hit.distance, c.faceZ - kind.reach, 0.01f);
             EXPECT_NEAR(hit.point.z, c.faceZ, 0.01f);
             EXPECT_NEAR(hit.normal.z, -1, 0.01f);
         }
+    }
+}
+
+TEST_F(QueryTest, EveryColliderKindIsHitOnItsSurface) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        float top;  // height of the top face for an object at y = 5
+    };
+    const Case cases[] = {
+        {"box",
+         [](GameObject& g) {
+             g.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+         },
+         6},
+        {"sphere", [](GameObject& g) { g.AddComponent<SphereCollider>().SetRadius(0.75f); }, 5.75f},
+        {"capsule", [](GameObject& g) { g.AddComponent<CapsuleCollider>().SetHeight(3); }, 6.5f},
+        {"mesh", [](GameObject& g) { g.AddComponent<MeshCollider>().SetCubeMesh(); }, 5.5f},
+        {"scaled, off centre",
+         [](GameObject& g) {
+             g.transform().SetLocalScale({2, 2, 2});
+             auto& box = g.AddComponent<BoxCollider>();
+             box.SetCenter({0, 0.5f, 0});
+         },
+         7},
+    };
+    float x = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& target = *GameObject::Create(c.name);
+        target.transform().SetPosition({x, 5, 0});
+        c.add(target);
+        Step(1, 0.02);
+        RaycastHit hit;
+        ASSERT_TRUE(world().Raycast({x, 20, 0}, Vec3::down, hit, 30));
+        EXPECT_EQ(hit.collider->Name(), c.name);
+        EXPECT_NEAR(hit.point.y, c.top, 0.01f);
+        EXPECT_NEAR(hit.normal.y, 1, 0.01f);
+        x += 10;
     }
 }
 
