@@ -23,16 +23,12 @@ public:
 
     void SetData(std::shared_ptr<T> data, int index) override {
         ItemView<std::shared_ptr<T>>::SetData(data, index);
-        if (!data)
-            return;
-        if (nameText)
-            nameText->SetText(data->Name);
-        if (descriptionText)
-            descriptionText->SetText(data->Description);
+        if (!data) return;
+        if (nameText) nameText->SetText(data->Name);
+        if (descriptionText) descriptionText->SetText(data->Description);
         if (avatarImage) {
             avatarImage->SetSprite(data->Avatar);
-            if (setNativeSizeAvatar)
-                avatarImage->SetNativeSize();
+            if (setNativeSizeAvatar) avatarImage->SetNativeSize();
         }
     }
 

@@ -23,8 +23,7 @@ void BaseGUI::Open() {
     gameObject().SetActive(true);
     engine::Ref<BaseGUI> self(*this);
     PlayAnim(GraphicState::Visible, [self] {
-        if (self)
-            self->OnOpened();
+        if (self) self->OnOpened();
     });
 }
 
@@ -37,8 +36,7 @@ void BaseGUI::Close() {
     }
     engine::Ref<BaseGUI> self(*this);
     PlayAnim(GraphicState::Hidden, [self] {
-        if (!self)
-            return;
+        if (!self) return;
         self->gameObject().SetActive(false);
         self->OnClosed();
     });
@@ -49,8 +47,7 @@ void BaseGUI::OnClosed() {
 }
 
 engine::Canvas* BaseGUI::MainCanvas() {
-    if (!mainCanvas)
-        mainCanvas = gameObject().GetComponent<engine::Canvas>();
+    if (!mainCanvas) mainCanvas = gameObject().GetComponent<engine::Canvas>();
     return mainCanvas.Get();
 }
 

@@ -7,8 +7,7 @@ namespace ZemExtension {
 void BasePopupGUI::SetUp() {
     BaseGUI::SetUp();
     for (const auto& button : closeButtons)
-        if (button)
-            button->onClick.Subscribe(*this, [this] { Close(); });
+        if (button) button->onClick.Subscribe(*this, [this] { Close(); });
 }
 
 void BasePopupGUI::Open() {

@@ -13,8 +13,7 @@ namespace ZemExtension {
 
 BaseGUI* GUIController::Cached(const std::string& guiName) const {
     for (const auto& [name, gui] : instantiatedGUIs)
-        if (name == guiName)
-            return gui.Get();
+        if (name == guiName) return gui.Get();
     return nullptr;
 }
 
@@ -26,8 +25,7 @@ BaseGUI* GUIController::Instantiate(std::string_view subPath, const std::string&
         engine::GameObject* created = engine::Instantiate(screenTemplate->Root(), &transform());
         created->SetName(guiName);
         BaseGUI* gui = find(*created);
-        if (engine::Canvas* canvas = gui->MainCanvas())
-            canvas->SetWorldCamera(mainCamera.Get());
+        if (engine::Canvas* canvas = gui->MainCanvas()) canvas->SetWorldCamera(mainCamera.Get());
         auto entry = std::find_if(instantiatedGUIs.begin(), instantiatedGUIs.end(),
                                   [&](const auto& e) { return e.first == guiName; });
         if (entry != instantiatedGUIs.end())
@@ -42,8 +40,7 @@ BaseGUI* GUIController::Instantiate(std::string_view subPath, const std::string&
 
 void GUIController::HideAllGUI() {
     for (auto& [name, gui] : instantiatedGUIs)
-        if (gui)
-            gui->Close();
+        if (gui) gui->Close();
 }
 
 void GUIController::SetMainCamera(engine::Camera* camera) {
@@ -51,8 +48,7 @@ void GUIController::SetMainCamera(engine::Camera* camera) {
 }
 
 void GUIController::LogInfor(std::string_view content) const {
-    if (showLog)
-        engine::Log::Info("[GuiController] " + std::string(content));
+    if (showLog) engine::Log::Info("[GuiController] " + std::string(content));
 }
 
 void GUIController::LogError(std::string_view content) const {

@@ -30,15 +30,13 @@ public:
     template <std::derived_from<BaseGUI> T>
     T* Open() {
         T* gui = GetGUI<T>();
-        if (gui)
-            gui->Open();
+        if (gui) gui->Open();
         return gui;
     }
     template <std::derived_from<BaseGUI> T>
     T* Close() {
         T* gui = GetGUI<T>();
-        if (gui)
-            gui->Close();
+        if (gui) gui->Close();
         return gui;
     }
     template <std::derived_from<BaseGUI> T>
@@ -54,8 +52,7 @@ public:
     }
     template <std::derived_from<BaseGUI> T>
     T* GetGUI(std::string_view subPath, const std::string& guiName) {
-        if (T* gui = dynamic_cast<T*>(Cached(guiName)))
-            return gui;
+        if (T* gui = dynamic_cast<T*>(Cached(guiName))) return gui;
         return dynamic_cast<T*>(Instantiate(
             subPath, guiName, [](engine::GameObject& root) -> BaseGUI* { return root.GetComponent<T>(); }));
     }

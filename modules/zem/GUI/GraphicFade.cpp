@@ -10,8 +10,7 @@ void GraphicFade::Awake() {
 }
 
 engine::CanvasGroup* GraphicFade::Group() {
-    if (!group)
-        group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = gameObject().GetComponent<engine::CanvasGroup>();
     return group.Get();
 }
 
@@ -19,8 +18,7 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
     engine::CanvasGroup* canvasGroup = Group();
     if (!canvasGroup) {
         // Authoring fault: nothing to fade, but the screen must still finish its play.
-        if (finish)
-            finish();
+        if (finish) finish();
         return;
     }
     canvasGroup->SetAlpha(GetOpositeConfigs(state).Alpha);
@@ -32,14 +30,12 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
                      .SetEase(to.Ease)
                      .SetUpdate(engine::TweenUpdate::Unscaled)
                      .OnComplete([finish = std::move(finish)] {
-                         if (finish)
-                             finish();
+                         if (finish) finish();
                      });
 }
 
 void GraphicFade::ApplyConfigs(const GraphicFadeConfig& configs) {
-    if (engine::CanvasGroup* canvasGroup = Group())
-        canvasGroup->SetAlpha(configs.Alpha);
+    if (engine::CanvasGroup* canvasGroup = Group()) canvasGroup->SetAlpha(configs.Alpha);
 }
 
 }  // namespace ZemExtension

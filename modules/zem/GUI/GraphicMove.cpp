@@ -10,16 +10,14 @@ void GraphicMove::Awake() {
 }
 
 engine::RectTransform* GraphicMove::Target() {
-    if (!target)
-        target = gameObject().GetComponent<engine::RectTransform>();
+    if (!target) target = gameObject().GetComponent<engine::RectTransform>();
     return target.Get();
 }
 
 void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish) {
     engine::RectTransform* rect = Target();
     if (!rect) {
-        if (finish)
-            finish();
+        if (finish) finish();
         return;
     }
     rect->SetAnchoredPosition(GetOpositeConfigs(state).AnchorPosition);
@@ -37,8 +35,7 @@ void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish
                                                         .SetEase(to.Ease)
                                                         .SetUpdate(engine::TweenUpdate::Unscaled)
                                                         .OnComplete([finish] {
-                                                            if (finish)
-                                                                finish();
+                                                            if (finish) finish();
                                                         });
                                             })
                     .SetTarget(*this)
@@ -46,8 +43,7 @@ void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish
 }
 
 void GraphicMove::ApplyConfigs(const MoveConfigs& configs) {
-    if (engine::RectTransform* rect = Target())
-        rect->SetAnchoredPosition(configs.AnchorPosition);
+    if (engine::RectTransform* rect = Target()) rect->SetAnchoredPosition(configs.AnchorPosition);
 }
 
 }  // namespace ZemExtension

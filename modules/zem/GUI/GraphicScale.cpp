@@ -7,8 +7,7 @@
 namespace ZemExtension {
 
 void GraphicScale::PlayAnimation(GraphicState state, std::function<void()> finish) {
-    if (!mustWait && finish)
-        finish();
+    if (!mustWait && finish) finish();
     transform().SetLocalScale(GetOpositeConfigs(state).Scale);
     KillAnimation();
     doingTween = engine::Tweens::DelayedCall(delayPlay,
@@ -19,8 +18,7 @@ void GraphicScale::PlayAnimation(GraphicState state, std::function<void()> finis
                                                          .SetEase(to.Ease)
                                                          .SetUpdate(engine::TweenUpdate::Unscaled)
                                                          .OnComplete([this, finish] {
-                                                             if (mustWait && finish)
-                                                                 finish();
+                                                             if (mustWait && finish) finish();
                                                          });
                                              })
                      .SetTarget(*this)

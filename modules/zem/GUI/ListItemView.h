@@ -61,8 +61,7 @@ public:
     // Redraws the rows in use without rebinding them.
     void ResetView() {
         for (const auto& row : usingItems)
-            if (row)
-                row->ResetView();
+            if (row) row->ResetView();
     }
     void AddUseItem(T& item) {
         item.transform().SetParent(itemParent.Get());

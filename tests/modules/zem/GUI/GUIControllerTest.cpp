@@ -27,8 +27,7 @@ class TestPausePopup : public BasePauseGUI {
 public:
     void OnClosed() override {
         BasePauseGUI::OnClosed();
-        if (journal)
-            journal->push_back("closed, count " + std::to_string(OpeningCount));
+        if (journal) journal->push_back("closed, count " + std::to_string(OpeningCount));
     }
 };
 
