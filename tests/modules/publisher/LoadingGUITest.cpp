@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/GUI/LoadingGUI.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
+#include "modules/zem/GUI/GUIController.h"
 #include "tests/modules/publisher/PublisherFixture.h"
 
 namespace Publisher {
@@ -38,20 +46,17 @@ TEST_P(LoadingGUITest, ClosesOnceAfterTheAppOpenStepTheRemoteValuesAndTheCallers
         gui.waitFirebase = c.waitFirebase;
         gui.loadImage = &gui.gameObject().AddComponent<engine::Image>();
     });
-    if (c.paused)
-        engine::Time::SetTimeScale(0);
+    if (c.paused) engine::Time::SetTimeScale(0);
 
     screen.Open();
-    if (c.worldReadyAt > 0)
-        screen.SetWait([this, &c] { return Now() >= c.worldReadyAt; });
+    if (c.worldReadyAt > 0) screen.SetWait([this, &c] { return Now() >= c.worldReadyAt; });
     std::vector<double> closes;
     screen.CloseCallback = [&] { closes.push_back(Now()); };
     float fillWhenAdClosed = -1;
     while (Now() < 16) {
         const bool wasShowed = manager.IsAOAShowed();
         Step();
-        if (!wasShowed && manager.IsAOAShowed())
-            fillWhenAdClosed = screen.loadImage->FillAmount();
+        if (!wasShowed && manager.IsAOAShowed()) fillWhenAdClosed = screen.loadImage->FillAmount();
     }
 
     ASSERT_EQ(closes.size(), 1u);
@@ -73,6 +78,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadingCase{"remote_values_never_come", 1, true, false, false, 0, 11},
                       LoadingCase{"remote_values_come_first", 1, true, true, false, 0, 5.5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class LoadingTemplateTest : public testing::PublisherFixture {
+protected:
+    LoadingTemplateTest() {
+        engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
+                                            "../../../content");
+        engine::TypeRegistry::RegisterComponent<LoadingGUI>("LoadingGUI");
+        engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
+        engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
+        engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
+    }
+    ~LoadingTemplateTest() override {
+        engine::Resources::UnloadAll();
+        engine::Application::SetContentPath({});
+    }
+};
+
+TEST_F(LoadingTemplateTest, TheBundledScreenOpensWithItsBarAndCloses) {
+    settings.ads.formats[static_cast<int>(engine::AdFormat::AppOpen)].fillRate = 0;
+    AddServices();
+    Create<AdManager>();
+    LoadingGUI* screen = ZemExtension::GUIController::Ins()->Open<LoadingGUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->loadImage);
+    EXPECT_EQ(screen->loadImage->gameObject().Name(), "LoadBar");
+    StepSeconds(11.2);
+    EXPECT_FLOAT_EQ(screen->loadImage->FillAmount(), 1);
+    EXPECT_FALSE(screen->gameObject().ActiveSelf());
+}
 
 }  // namespace
 }  // namespace Publisher
