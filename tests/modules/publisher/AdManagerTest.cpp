@@ -30,8 +30,7 @@ protected:
             units.InterID = "inter-unit";
             units.BannerID = "banner-unit";
             units.RewardedID = "reward-unit";
-            if (configure)
-                configure(m);
+            if (configure) configure(m);
         });
     }
     // No app-open ad, so the full-screen formats have the screen to themselves.
@@ -107,6 +106,26 @@ TEST_F(AdManagerTest, InterstitialsStayOffWhenTheSavedRulesAllowNoClicks) {
     Step();
     EXPECT_TRUE(finished);
     EXPECT_EQ(ads->ShowingAd(), nullptr);
+}
+
+TEST_F(AdManagerTest, BeforeTheNetworkIsReadyRequestsEndWithoutAnAd) {
+    settings.ads.initSeconds = 100;
+    AdManager& manager = CreateAds();
+    int calls = 0;
+    AdManager::OnCallShowAds().Subscribe(manager,
+                                         [&](const std::string&, const std::string&, bool) { ++calls; });
+    bool finished = false;
+    manager.ShowFull("level_end", [&] { finished = true; });
+    std::vector<bool> answers;
+    manager.ShowRewardedVideo("shop", [&](bool ok) { answers.push_back(ok); });
+    manager.HideBanner();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(calls, 1) << "only the rewarded request is reported";
+    EXPECT_TRUE(manager.IsHideBanner);
+    EXPECT_FALSE(finished);
+    Step();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(manager.IsAdsInited());
 }
 
 TEST_F(AdManagerTest, RewardedOutcomeIsAnsweredOnceWhateverTheOrderOfTheReports) {
@@ -282,8 +301,7 @@ TEST_P(FirstOpenTest, FirstOpenAdWithinTheLimit) {
     const FirstOpenCase& c = GetParam();
     Format(settings, AdFormat::AppOpen) = {c.appOpenFill, c.appOpenLoadSeconds, 0};
     settings.ads.showSeconds = 3;
-    if (c.skippedBefore)
-        ZemExtension::PlayerPrefsExtension::SetBool(AdPlayerPrefsKeys::IsSkippedAOA, true);
+    if (c.skippedBefore) ZemExtension::PlayerPrefsExtension::SetBool(AdPlayerPrefsKeys::IsSkippedAOA, true);
     AdManager& manager =
         CreateAds([&](AdManager& m) { m.RemoteSettings.SkipAOAInFirstTimeLogin = c.skipOnFirstLogin; });
     std::string shown;
@@ -310,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
 
