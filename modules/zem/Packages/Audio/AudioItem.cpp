@@ -11,8 +11,7 @@
 namespace ZemExtension {
 
 engine::AudioSource* AudioItem::Source() {
-    if (!source)
-        source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source) source = gameObject().GetComponent<engine::AudioSource>();
     return source.Get();
 }
 
@@ -21,8 +20,7 @@ bool AudioItem::IsPlaying() {
 }
 
 void AudioItem::PlaySoundOnce(std::shared_ptr<const engine::AudioClip> clip) {
-    if (!clip || !Source())
-        return;
+    if (!clip || !Source()) return;
     gameObject().SetActive(true);
     engine::AudioSource& s = *Source();
     s.SetVolume(1);
@@ -38,13 +36,11 @@ engine::Routine AudioItem::OnceRoutine() {
     co_await engine::WaitForSecondsRealtime{Source()->Clip()->Length() + 0.1f};
     std::function<void()> callback = std::move(finished);
     finished = nullptr;
-    if (callback)
-        callback();
+    if (callback) callback();
 }
 
 void AudioItem::PlaySoundLoop(std::shared_ptr<const engine::AudioClip> clip) {
-    if (!Source())
-        return;
+    if (!Source()) return;
     gameObject().SetActive(true);
     engine::AudioSource& s = *Source();
     s.SetClip(std::move(clip));
@@ -55,27 +51,23 @@ void AudioItem::PlaySoundLoop(std::shared_ptr<const engine::AudioClip> clip) {
 
 void AudioItem::Play() {
     gameObject().SetActive(true);
-    if (Source())
-        Source()->Play();
+    if (Source()) Source()->Play();
 }
 
 void AudioItem::StopSound() {
-    if (Source())
-        Source()->Stop();
+    if (Source()) Source()->Stop();
 }
 
 void AudioItem::PauseImmedietely() {
     StopIESmooth();
-    if (!Source())
-        return;
+    if (!Source()) return;
     Source()->SetVolume(0);
     Source()->Pause();
 }
 
 void AudioItem::UnpauseImmedietely() {
     StopIESmooth();
-    if (!Source())
-        return;
+    if (!Source()) return;
     Source()->SetVolume(1);
     Source()->UnPause();
 }
@@ -92,21 +84,18 @@ engine::Routine AudioItem::SmoothRoutine(float value, float speed, std::function
                                          engine::Mathf::Clamp01(speed * engine::Time::UnscaledDeltaTime()));
         co_await engine::NextFrame{};
     }
-    if (finish)
-        finish();
+    if (finish) finish();
 }
 
 void AudioItem::PauseSmoothy(float speed) {
     SmoothVolumn(0, speed, [this] {
-        if (Source())
-            Source()->Pause();
+        if (Source()) Source()->Pause();
     });
 }
 
 void AudioItem::UnpauseSmoothy(float speed) {
     SmoothVolumn(1, speed, [this] {
-        if (Source())
-            Source()->UnPause();
+        if (Source()) Source()->UnPause();
     });
 }
 
@@ -115,18 +104,15 @@ void AudioItem::StopIESmooth() {
 }
 
 void AudioItem::Recyle() {
-    if (AudioManager* manager = AudioManager::Ins())
-        manager->RecycleAudioItem(*this);
+    if (AudioManager* manager = AudioManager::Ins()) manager->RecycleAudioItem(*this);
 }
 
 void AudioItem::SetMixer(std::shared_ptr<const engine::AudioMixerGroup> group) {
-    if (Source())
-        Source()->SetOutputAudioMixerGroup(std::move(group));
+    if (Source()) Source()->SetOutputAudioMixerGroup(std::move(group));
 }
 
 void AudioItem::Set3DSound(engine::AudioRolloffMode mode, float minDistance, float maxDistance) {
-    if (!Source())
-        return;
+    if (!Source()) return;
     Source()->SetSpatialBlend(1);
     Source()->SetRolloffMode(mode);
     Source()->SetMinDistance(minDistance);
@@ -134,8 +120,7 @@ void AudioItem::Set3DSound(engine::AudioRolloffMode mode, float minDistance, flo
 }
 
 void AudioItem::SetNormalSound() {
-    if (Source())
-        Source()->SetSpatialBlend(0);
+    if (Source()) Source()->SetSpatialBlend(0);
 }
 
 }  // namespace ZemExtension

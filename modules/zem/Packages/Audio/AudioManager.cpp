@@ -21,12 +21,10 @@ void AudioManager::Start() {
 
 void AudioManager::PlaySFX(const Clip& clip) {
     AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
-    if (!item)
-        return;
+    if (!item) return;
     engine::Ref<AudioItem> played(*item);
     item->OnCompleted([played] {
-        if (played)
-            played->Recyle();
+        if (played) played->Recyle();
     });
 }
 
@@ -36,8 +34,7 @@ void AudioManager::PlaySFX(const std::vector<Clip>& clips) {
 }
 
 void AudioManager::PlayDelaySFX(const Clip& clip, float timeDelay) {
-    if (!clip)
-        return;
+    if (!clip) return;
     SoundPlayer& player = soundPlayers.try_emplace(clip->GetInstanceID(), 0.1f).first->second;
     player.PlaySound(clip).SetTimeDelay(timeDelay);
 }
@@ -45,22 +42,19 @@ void AudioManager::PlayDelaySFX(const Clip& clip, float timeDelay) {
 void AudioManager::Play3DSFX(const Clip& clip, engine::Vector3 position, float maxDistance,
                              engine::AudioRolloffMode mode) {
     AudioItem* item = PlaySound(clip, AudioMixerGroupType::SFX, false);
-    if (!item)
-        return;
+    if (!item) return;
     item->transform().SetPosition(position);
     item->Set3DSound(mode, 0, maxDistance);
     engine::Ref<AudioItem> played(*item);
     item->OnCompleted([played] {
-        if (!played)
-            return;
+        if (!played) return;
         played->SetNormalSound();
         played->Recyle();
     });
 }
 
 AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType type, bool isLoop) {
-    if (!clip)
-        return nullptr;
+    if (!clip) return nullptr;
     AudioItem& item = GetAudioItem(type);
     if (isLoop)
         item.PlaySoundLoop(clip);
@@ -70,10 +64,8 @@ AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType type, b
 }
 
 void AudioManager::ChangeBGMusic(const Clip& clip, bool overrideClip) {
-    if (!clip)
-        return;
-    if (clip->GetInstanceID() == playingBGMusicID && !overrideClip)
-        return;
+    if (!clip) return;
+    if (clip->GetInstanceID() == playingBGMusicID && !overrideClip) return;
     playingBGMusicID = clip->GetInstanceID();
     if (bgAudioItem)
         bgAudioItem->PlaySoundLoop(clip);
@@ -82,18 +74,15 @@ void AudioManager::ChangeBGMusic(const Clip& clip, bool overrideClip) {
 }
 
 void AudioManager::PauseBGMusic() {
-    if (bgAudioItem)
-        bgAudioItem->PauseImmedietely();
+    if (bgAudioItem) bgAudioItem->PauseImmedietely();
 }
 
 void AudioManager::UnPauseBGMusic() {
-    if (bgAudioItem)
-        bgAudioItem->UnpauseImmedietely();
+    if (bgAudioItem) bgAudioItem->UnpauseImmedietely();
 }
 
 void AudioManager::ReplayBGMusic() {
-    if (!bgAudioItem)
-        return;
+    if (!bgAudioItem) return;
     bgAudioItem->UnpauseImmedietely();
     bgAudioItem->Play();
 }
@@ -102,8 +91,7 @@ AudioItem& AudioManager::GetAudioItem() {
     while (!UnuseAudioItems.empty()) {
         engine::Ref<AudioItem> spare = UnuseAudioItems.front();
         UnuseAudioItems.pop();
-        if (spare)
-            return *spare;
+        if (spare) return *spare;
     }
     return *engine::Instantiate(*audioItemPrefab, &transform());
 }
@@ -115,8 +103,7 @@ AudioItem& AudioManager::GetAudioItem(AudioMixerGroupType type) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetMixerGroup(AudioMixerGroupType type) const {
-    if (!mainMixer)
-        return nullptr;
+    if (!mainMixer) return nullptr;
     auto groups = mainMixer->FindMatchingGroups(AudioUltilities::GetMixerGroupName(type));
     return groups.empty() ? nullptr : groups.front();
 }
@@ -133,8 +120,7 @@ void AudioManager::SetMixerVolume(AudioMixerGroupType type, float value) {
 }
 
 void AudioManager::SetMixerVolume(std::string_view parameter, float value) {
-    if (mainMixer)
-        mainMixer->SetFloat(parameter, AudioUltilities::GetDbValue(value));
+    if (mainMixer) mainMixer->SetFloat(parameter, AudioUltilities::GetDbValue(value));
 }
 
 void AudioManager::ResetMixerVolumn(AudioMixerGroupType type) {

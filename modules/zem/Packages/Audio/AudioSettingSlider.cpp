@@ -6,8 +6,7 @@
 namespace ZemExtension {
 
 void AudioSettingSlider::Start() {
-    if (!slider)
-        return;
+    if (!slider) return;
     slider->onValueChanged.Subscribe(*this,
                                      [this](float value) { ZemAudioSettings::SetVolumn(mixerType, value); });
     slider->SetValueWithoutNotify(ZemAudioSettings::GetVolumn(mixerType));

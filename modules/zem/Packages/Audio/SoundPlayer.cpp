@@ -9,8 +9,7 @@ SoundPlayer& SoundPlayer::PlaySound(const std::shared_ptr<const engine::AudioCli
     const float now = engine::Time::UnscaledTime();
     if (now > lastTimePlaySound + delayTime) {
         lastTimePlaySound = now;
-        if (AudioManager* manager = AudioManager::Ins())
-            manager->PlaySFX(clip);
+        if (AudioManager* manager = AudioManager::Ins()) manager->PlaySFX(clip);
     }
     return *this;
 }

@@ -59,8 +59,7 @@ void SetVolumn(AudioMixerGroupType type, float value) {
 }
 
 void InitDefault() {
-    if (DefaultVolums().empty())
-        DefaultVolums() = {1.0f, 1.0f, 1.0f};
+    if (DefaultVolums().empty()) DefaultVolums() = {1.0f, 1.0f, 1.0f};
 }
 
 void SetDefault(AudioMixerGroupType type, float value) {
