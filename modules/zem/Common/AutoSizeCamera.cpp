@@ -12,8 +12,7 @@ void AutoSizeCamera::Awake() {
 }
 
 void AutoSizeCamera::UpdateSize() {
-    if (!mainCamera)
-        return;
+    if (!mainCamera) return;
     const float ratio = CameraExtension::GetSizeRatioByScreen(matchType, defaultScreen);
     mainCamera->SetOrthographicSize(defaultOrthoSize * ratio);
     mainCamera->SetFieldOfView(defaultFieldOfView * ratio);

@@ -3,6 +3,7 @@
 // from the authored one.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "modules/zem/Common/CameraExtension.h"
 
 namespace ZemExtension {
@@ -15,6 +16,11 @@ public:
 
     void Awake() override;
     void UpdateSize();
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("defaultScreen", defaultScreen);
+        v.Field("matchType", matchType);
+    }
 
 private:
     float defaultOrthoSize = 0;

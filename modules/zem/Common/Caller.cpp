@@ -9,8 +9,7 @@ bool Caller::CanCall() const {
 }
 
 bool Caller::Call() {
-    if (!CanCall())
-        return false;
+    if (!CanCall()) return false;
     ResetNextTime();
     return true;
 }

@@ -16,8 +16,7 @@ void SetAlpha(engine::SpriteRenderer& spriteRenderer, float alpha) {
 }
 
 void SetPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot) {
-    if (!rectTransform)
-        return;
+    if (!rectTransform) return;
     // The anchored position places the pivot, so moving it back keeps the rectangle put.
     const engine::Vector2 delta = (rectTransform->Pivot() - pivot) * rectTransform->Size();
     rectTransform->SetPivot(pivot);

@@ -14,8 +14,7 @@ int ToByte(float channel) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
+    if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
@@ -30,20 +29,17 @@ std::string ToHexaCode(engine::Color color) {
 }
 
 std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
-    if (text.empty() || text[0] != '#')
-        return std::nullopt;
+    if (text.empty() || text[0] != '#') return std::nullopt;
     const std::string_view digits = text.substr(1);
     const size_t n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8)
-        return std::nullopt;
+    if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
     const size_t width = n <= 4 ? 1 : 2;
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < n / width; ++i) {
         int value = 0;
         for (size_t j = 0; j < width; ++j) {
             const int digit = HexDigit(digits[i * width + j]);
-            if (digit < 0)
-                return std::nullopt;
+            if (digit < 0) return std::nullopt;
             value = value * 16 + digit;
         }
         channels[i] = (width == 1 ? value * 17 : value) / 255.0f;

@@ -21,8 +21,7 @@ bool ContainComponent(const std::vector<T*>& list, const T& findItem) {
 
 template <class T>
 void AddUniqueComponent(std::vector<T*>& list, T& item) {
-    if (!ContainComponent(list, item))
-        list.push_back(&item);
+    if (!ContainComponent(list, item)) list.push_back(&item);
 }
 
 template <class T>
@@ -45,8 +44,7 @@ T* FindComponent(const std::vector<T*>& list, const T& item) {
 template <class T>
 T* PopComponent(std::vector<T*>& list, const T& item) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T* c) { return SameID(*c, item); });
-    if (it == list.end())
-        return nullptr;
+    if (it == list.end()) return nullptr;
     T* found = *it;
     list.erase(it);
     return found;
@@ -56,8 +54,7 @@ T* PopComponent(std::vector<T*>& list, const T& item) {
 template <class T>
 T* GetBestByDistance(const std::vector<T*>& list, engine::Vector3 position,
                      const std::function<bool(float distance, float best)>& better) {
-    if (list.empty())
-        return nullptr;
+    if (list.empty()) return nullptr;
     T* best = list.front();
     float bestDistance = engine::Vec3::SqrMagnitude(best->transform().Position() - position);
     for (size_t i = 1; i < list.size(); ++i) {

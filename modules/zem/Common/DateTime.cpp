@@ -117,15 +117,13 @@ double DateTime::SecondsSince(const DateTime& other) const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind == DateTimeKind::Utc)
-        return *this;
+    if (kind == DateTimeKind::Utc) return *this;
     const int64_t localSeconds = FloorDiv(ticks - UnixEpochTicks, TicksPerSecond);
     return DateTime(ticks - OffsetAtLocal(localSeconds) * TicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind == DateTimeKind::Local)
-        return *this;
+    if (kind == DateTimeKind::Local) return *this;
     const int64_t utcSeconds = FloorDiv(ticks - UnixEpochTicks, TicksPerSecond);
     return DateTime(ticks + OffsetAtUtc(utcSeconds) * TicksPerSecond, DateTimeKind::Local);
 }
@@ -134,8 +132,7 @@ int64_t DateTime::ToBinary() const {
     if (kind != DateTimeKind::Local)
         return static_cast<int64_t>(static_cast<uint64_t>(ticks) | (static_cast<uint64_t>(kind) << 62));
     int64_t utc = ToUniversalTime().ticks;
-    if (utc < 0)
-        utc += TicksCeiling;
+    if (utc < 0) utc += TicksCeiling;
     return static_cast<int64_t>(static_cast<uint64_t>(utc) | LocalMask);
 }
 
@@ -143,8 +140,7 @@ DateTime DateTime::FromBinary(int64_t data) {
     const uint64_t bits = static_cast<uint64_t>(data);
     if (bits & LocalMask) {
         int64_t utc = static_cast<int64_t>(bits & TicksMask);
-        if (utc > TicksCeiling - TicksPerDay)
-            utc -= TicksCeiling;
+        if (utc > TicksCeiling - TicksPerDay) utc -= TicksCeiling;
         return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
     }
     return DateTime(static_cast<int64_t>(bits & TicksMask), static_cast<DateTimeKind>(bits >> 62));

@@ -6,10 +6,8 @@
 namespace ZemExtension::DateTimeExtension {
 
 bool IsDayAfter(const DateTime& current, const DateTime& compare) {
-    if (current.Year() != compare.Year())
-        return current.Year() > compare.Year();
-    if (current.Month() != compare.Month())
-        return current.Month() > compare.Month();
+    if (current.Year() != compare.Year()) return current.Year() > compare.Year();
+    if (current.Month() != compare.Month()) return current.Month() > compare.Month();
     return current.Day() > compare.Day();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A time gate that re-arms with a fixed delay.
+#include "engine/data/FieldVisitor.h"
 #include "modules/zem/Common/Caller.h"
 
 namespace ZemExtension {
@@ -16,6 +17,11 @@ public:
     void SetTimeDelay(float time) { timeDelay = time; }
     // The clock the next time is counted from.
     float CurrentTime() const { return ClockTime(fixedTime); }
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("timeDelay", timeDelay);
+        v.Field("fixedTime", fixedTime);
+    }
 };
 
 }  // namespace ZemExtension

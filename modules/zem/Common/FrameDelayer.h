@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/data/FieldVisitor.h"
+
 namespace ZemExtension {
 
 // Answers true on every (delayNumber + 1)-th Check; on every call when delayNumber <= 0.
 class FrameDelayer {
 public:
     int delayNumber = 0;
+
+    void Fields(engine::FieldVisitor& v) { v.Field("delayNumber", delayNumber); }
 
     bool Check() {
         const bool pass = count >= delayNumber;

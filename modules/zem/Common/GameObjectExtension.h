@@ -17,8 +17,7 @@ void SetActive(const std::vector<T*>& list, bool isActive) {
 template <class T>
 engine::Routine IEActive(std::vector<engine::Ref<T>> list, float time) {
     for (const engine::Ref<T>& c : list) {
-        if (c)
-            c->gameObject().SetActive(true);
+        if (c) c->gameObject().SetActive(true);
         co_await engine::WaitForSeconds{time};
     }
 }

@@ -7,8 +7,7 @@ namespace ZemExtension::GestureExtension {
 
 engine::Touch GetTouchByFingerID(int id) {
     for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.fingerId == id)
-            return touch;
+        if (touch.fingerId == id) return touch;
     }
     return {};
 }
@@ -20,11 +19,9 @@ engine::Vector3 TouchPosition() {
 
 bool IsMouseOverGameObject() {
     const engine::EventSystem* events = engine::EventSystem::Current();
-    if (!events)
-        return false;
+    if (!events) return false;
     for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (events->IsPointerOverGameObject(touch.fingerId))
-            return true;
+        if (events->IsPointerOverGameObject(touch.fingerId)) return true;
     }
     return false;
 }

@@ -30,8 +30,7 @@ T RandomElement(const std::vector<T>& list) {
 
 template <class T>
 T PopRandomElement(std::vector<T>& list) {
-    if (list.empty())
-        return T{};
+    if (list.empty()) return T{};
     const auto at = list.begin() + RandomIndex(list);
     T element = std::move(*at);
     list.erase(at);
@@ -56,15 +55,13 @@ int LastIndex(const std::vector<T>& list) {
 // index clamped into the list.
 template <class T>
 T GetElementClamp(const std::vector<T>& list, int index) {
-    if (list.empty())
-        return T{};
+    if (list.empty()) return T{};
     return list[std::clamp(index, 0, LastIndex(list))];
 }
 
 template <class T>
 T PopFirstElement(std::vector<T>& list) {
-    if (list.empty())
-        return T{};
+    if (list.empty()) return T{};
     T element = std::move(list.front());
     list.erase(list.begin());
     return element;
@@ -72,8 +69,7 @@ T PopFirstElement(std::vector<T>& list) {
 
 template <class T>
 T PopLastElement(std::vector<T>& list) {
-    if (list.empty())
-        return T{};
+    if (list.empty()) return T{};
     T element = std::move(list.back());
     list.pop_back();
     return element;
@@ -89,8 +85,7 @@ void Swap(std::vector<T>& list, int indexA, int indexB) {
 template <class T, class Match>
 T Remove(std::vector<T>& list, Match match) {
     auto it = std::find_if(list.begin(), list.end(), match);
-    if (it == list.end())
-        return T{};
+    if (it == list.end()) return T{};
     T element = std::move(*it);
     list.erase(it);
     return element;
@@ -105,13 +100,11 @@ bool Contain(const std::vector<T>& list, Match match) {
 template <class T>
 std::vector<T> RandomElements(const std::vector<T>& list, int count, bool allowRepeat) {
     std::vector<T> result;
-    if (list.empty())
-        return result;
+    if (list.empty()) return result;
     std::vector<T> pool = list;
     while (static_cast<int>(result.size()) < count) {
         if (pool.empty()) {
-            if (!allowRepeat)
-                break;
+            if (!allowRepeat) break;
             pool = list;
         }
         result.push_back(PopRandomElement(pool));

@@ -26,19 +26,16 @@ bool IsNoHit(engine::Vector3 point) {
 
 engine::Vector3 SamplePosition(engine::Vector3 position, float distance) {
     engine::NavMeshHit hit;
-    if (!engine::NavWorld::Current().SamplePosition(position, hit, distance, SampleMask))
-        return NoHit();
+    if (!engine::NavWorld::Current().SamplePosition(position, hit, distance, SampleMask)) return NoHit();
     return hit.position;
 }
 
 std::vector<engine::Vector3> GetPath(engine::Vector3 point, engine::Vector3 target, float sampleDistance) {
     const engine::Vector3 from = SamplePosition(point, sampleDistance);
     const engine::Vector3 to = SamplePosition(target, sampleDistance);
-    if (IsNoHit(from) || IsNoHit(to))
-        return {};
+    if (IsNoHit(from) || IsNoHit(to)) return {};
     engine::NavMeshPath path;
-    if (!engine::NavWorld::Current().CalculatePath(from, to, engine::NavAreas::kAll, path))
-        return {};
+    if (!engine::NavWorld::Current().CalculatePath(from, to, engine::NavAreas::kAll, path)) return {};
     return path.corners;
 }
 
@@ -55,8 +52,7 @@ bool HasPath(engine::Vector3 position, engine::Vector3 target) {
 engine::Vector3 GetMovablePoint(engine::Vector3 position, engine::Vector3 direction, float maxDistance) {
     const engine::Vector3 unit = engine::Vec3::Normalized(direction);
     const engine::Vector3 sampled = SamplePosition(position + unit * maxDistance, MovableSampleRadius);
-    if (IsNoHit(sampled))
-        return sampled;
+    if (IsNoHit(sampled)) return sampled;
     engine::NavMeshHit edge;
     if (engine::NavWorld::Current().Raycast(position, sampled, edge, engine::NavAreas::kAll))
         return edge.position;
@@ -83,8 +79,7 @@ engine::Vector3 GetFurthestInNav(const std::vector<engine::Vector3>& points, eng
     float bestLength = -1;
     for (const engine::Vector3& point : points) {
         // A point off the mesh must never become a destination.
-        if (IsNoHit(point))
-            continue;
+        if (IsNoHit(point)) continue;
         const float length = TotalNavmeshPathMagnitude(target, point, sampleDistance);
         if (length > bestLength) {
             best = point;

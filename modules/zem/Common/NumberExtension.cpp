@@ -13,10 +13,8 @@ int64_t GetMbSize(int64_t byteSize) {
 
 int CompareAngle(float sourceAngle, float otherAngle) {
     float difference = otherAngle - sourceAngle;
-    if (difference < -180)
-        difference += 360;
-    if (difference > 180)
-        difference -= 360;
+    if (difference < -180) difference += 360;
+    if (difference > 180) difference -= 360;
     return difference > 0 ? 1 : difference < 0 ? -1 : 0;
 }
 

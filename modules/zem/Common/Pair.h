@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/FieldVisitor.h"
+
 namespace ZemExtension {
 
 // Two values of one kind; the random gates read it as (minimum, maximum).
@@ -7,6 +9,11 @@ template <class T>
 struct Pair {
     T First{};
     T Second{};
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("First", First);
+        v.Field("Second", Second);
+    }
 };
 
 }  // namespace ZemExtension

@@ -1,5 +1,6 @@
 #pragma once
 // A time gate that re-arms with a delay drawn in [timeDelayMin, timeDelayMax].
+#include "engine/data/FieldVisitor.h"
 #include "modules/zem/Common/Caller.h"
 #include "modules/zem/Common/Pair.h"
 
@@ -19,6 +20,12 @@ public:
     float TimeDelayMin() const { return timeDelayMin; }
     float TimeDelayMax() const { return timeDelayMax; }
     float CurrentTime() const { return ClockTime(fixedTime); }
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("timeDelayMin", timeDelayMin);
+        v.Field("timeDelayMax", timeDelayMax);
+        v.Field("fixedTime", fixedTime);
+    }
 
 private:
     float timeDelayMin;  // seconds

@@ -23,8 +23,7 @@ void SetAxis(engine::Vector3 (engine::Transform::*get)() const,
 void CollectDepthFirst(const engine::Transform& t, const Test& test, std::vector<engine::GameObject*>& out) {
     for (int i = 0; i < t.ChildCount(); ++i) {
         engine::Transform* child = t.GetChild(i);
-        if (test(child->gameObject()))
-            out.push_back(&child->gameObject());
+        if (test(child->gameObject())) out.push_back(&child->gameObject());
         CollectDepthFirst(*child, test, out);
     }
 }
@@ -42,8 +41,7 @@ engine::GameObject* BreadthFirst(const engine::Transform& t, const Test& test) {
         open.pop_front();
         for (int i = 0; i < current->ChildCount(); ++i) {
             engine::Transform* child = current->GetChild(i);
-            if (test(child->gameObject()))
-                return &child->gameObject();
+            if (test(child->gameObject())) return &child->gameObject();
             open.push_back(child);
         }
     }
@@ -52,8 +50,7 @@ engine::GameObject* BreadthFirst(const engine::Transform& t, const Test& test) {
 
 bool ContainsAny(std::string_view name, const std::vector<std::string>& parts) {
     for (const std::string& part : parts) {
-        if (name.find(part) != std::string_view::npos)
-            return true;
+        if (name.find(part) != std::string_view::npos) return true;
     }
     return false;
 }
@@ -171,8 +168,7 @@ std::vector<engine::Transform*> ChildrenList(const engine::Transform& t) {
 std::vector<engine::Transform*> ActiveChilds(const engine::Transform& t) {
     std::vector<engine::Transform*> out;
     for (engine::Transform* child : ChildrenList(t)) {
-        if (child->gameObject().ActiveSelf())
-            out.push_back(child);
+        if (child->gameObject().ActiveSelf()) out.push_back(child);
     }
     return out;
 }
@@ -185,8 +181,7 @@ std::vector<engine::Transform*> OutRange(const std::vector<engine::Transform*>& 
                                          engine::Vector3 position, float distance) {
     std::vector<engine::Transform*> out;
     for (engine::Transform* t : transforms) {
-        if (SqrDistance(t, position) > distance * distance)
-            out.push_back(t);
+        if (SqrDistance(t, position) > distance * distance) out.push_back(t);
     }
     return out;
 }
@@ -196,8 +191,7 @@ std::vector<engine::Transform*> InRange(const std::vector<engine::Transform*>& t
     std::vector<engine::Transform*> out;
     for (engine::Transform* t : transforms) {
         const float d = SqrDistance(t, position);
-        if (minDistance * minDistance < d && d < maxDistance * maxDistance)
-            out.push_back(t);
+        if (minDistance * minDistance < d && d < maxDistance * maxDistance) out.push_back(t);
     }
     return out;
 }
@@ -213,8 +207,7 @@ float TotalNavmeshPathMagnitude(const engine::Transform& target, engine::Vector3
 std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Transform>>& transforms) {
     std::vector<engine::Vector3> out;
     for (const auto& t : transforms) {
-        if (t)
-            out.push_back(t->Position());
+        if (t) out.push_back(t->Position());
     }
     return out;
 }
@@ -222,8 +215,7 @@ std::vector<engine::Vector3> ToVectors(const std::vector<engine::Ref<engine::Tra
 std::vector<engine::Transform*> ToTransforms(const std::vector<engine::Ref<engine::GameObject>>& objects) {
     std::vector<engine::Transform*> out;
     for (const auto& go : objects) {
-        if (go)
-            out.push_back(&go->transform());
+        if (go) out.push_back(&go->transform());
     }
     return out;
 }
@@ -232,8 +224,7 @@ engine::Quaternion GetCharacterLookRotation(const engine::Transform& t, engine::
     engine::Vector3 direction = target - t.Position();
     direction.y = 0;
     // LookRotation already gives identity for a zero direction; a near-zero one must not turn.
-    if (engine::Vec3::SqrMagnitude(direction) < 1e-10f)
-        return engine::Quat::identity;
+    if (engine::Vec3::SqrMagnitude(direction) < 1e-10f) return engine::Quat::identity;
     return engine::Quat::LookRotation(direction, engine::Vec3::up);
 }
 

@@ -20,8 +20,7 @@ public:
 
     // Default when the source is empty.
     T Pop() {
-        if (clone.empty())
-            clone = *source;
+        if (clone.empty()) clone = *source;
         return ListExtension::PopRandomElement(clone);
     }
 

@@ -72,8 +72,7 @@ std::vector<engine::Vector3> Split(const std::vector<engine::Vector3>& list, flo
 std::vector<engine::Vector3> Split(const std::vector<engine::Vector3>& list, int pointCount) {
     const int divisions = std::max(pointCount, static_cast<int>(list.size())) - 1;
     const float spacing = divisions > 0 ? TotalDistance(list) / divisions : 0;
-    if (spacing < 0.01f)
-        return list;
+    if (spacing < 0.01f) return list;
     std::vector<engine::Vector3> result{list.front()};
     // Each segment takes at least one step (landing on its end when the step is longer);
     // what is left below spacing carries into the next segment.
@@ -98,8 +97,7 @@ float GetRightZAngle(engine::Vector3 direction) {
 
 bool IsInRect(engine::Vector3 point, engine::Vector3 rectPosition, engine::Vector3 rectSize) {
     for (int axis = 0; axis < 3; ++axis) {
-        if (!(std::abs(point[axis] - rectPosition[axis]) < rectSize[axis]))
-            return false;
+        if (!(std::abs(point[axis] - rectPosition[axis]) < rectSize[axis])) return false;
     }
     return true;
 }
@@ -107,14 +105,11 @@ bool IsInRect(engine::Vector3 point, engine::Vector3 rectPosition, engine::Vecto
 engine::Vector3 ClosestPointOnLineSegment(engine::Vector3 p, engine::Vector3 a, engine::Vector3 b) {
     const engine::Vector3 ab = b - a;
     const float length = engine::Vec3::Magnitude(ab);
-    if (engine::Vec3::SqrMagnitude(ab) < FLT_MIN)
-        return a;
+    if (engine::Vec3::SqrMagnitude(ab) < FLT_MIN) return a;
     const engine::Vector3 direction = ab / length;
     const float t = glm::dot(p - a, direction);
-    if (t < 0)
-        return a;
-    if (t > length)
-        return b;
+    if (t < 0) return a;
+    if (t > length) return b;
     return a + direction * t;
 }
 

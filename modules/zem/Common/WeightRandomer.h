@@ -21,19 +21,15 @@ public:
     T GetRandomItem() const {
         int total = 0;
         for (const WeightData<T>& item : items) {
-            if (item.Weight >= 1)
-                total += item.Weight;
+            if (item.Weight >= 1) total += item.Weight;
         }
-        if (total == 0)
-            return items.empty() ? T{} : ListExtension::RandomElement(items).Data;
+        if (total == 0) return items.empty() ? T{} : ListExtension::RandomElement(items).Data;
         const int draw = engine::Random::Range(0, total);
         int sum = 0;
         for (const WeightData<T>& item : items) {
-            if (item.Weight < 1)
-                continue;
+            if (item.Weight < 1) continue;
             sum += item.Weight;
-            if (sum > draw)
-                return item.Data;
+            if (sum > draw) return item.Data;
         }
         return T{};
     }

@@ -17,8 +17,7 @@ public:
     // Creates the service when there is none (or its object was destroyed). Null only when
     // called again from inside the service's own SetUp, which would otherwise recurse.
     static T* Ins() {
-        if (instance)
-            return instance.Get();
+        if (instance) return instance.Get();
         if (creating) {
             engine::Log::Error(engine::Format("{0}.Ins read during its own SetUp", ShortTypeName(typeid(T))));
             return nullptr;
@@ -36,8 +35,7 @@ public:
     // SetUp runs before the instance is stored, so it must not read Ins().
     void Awake() override { SetUp(); }
     void OnDestroy() override {
-        if (instance.Get() == this)
-            instance.Reset();
+        if (instance.Get() == this) instance.Reset();
     }
     virtual void SetUp() {}
 

@@ -47,8 +47,7 @@ void CheckFirstSession() {
 
 void CheckFirstSession(const DateTime& now) {
     isFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
-    if (isFirstSessionInDay)
-        PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+    if (isFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
     PlayerDatas::SetLastTimeLogin(now);
 }
 
@@ -58,11 +57,9 @@ bool IsFirstSessionInDay() {
 
 void RateApp(std::function<void()> finish) {
     PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
-    if (CanRate() && !PlayerDatas::IsRatedApp() && RateWindow() && RateWindow()(finish))
-        return;
+    if (CanRate() && !PlayerDatas::IsRatedApp() && RateWindow() && RateWindow()(finish)) return;
     // Also without the window's template, so the caller's flow goes on.
-    if (finish)
-        finish();
+    if (finish) finish();
 }
 
 bool CanRate() {
@@ -73,8 +70,7 @@ bool CanRate() {
 void OpenGoogleStore() {
     PlayerDatas::SetIsRatedApp(true);
     engine::Engine* engine = engine::Engine::TryCurrent();
-    if (auto* opener = engine ? engine->GetSystem<engine::UrlOpener>() : nullptr)
-        opener->OpenStorePage();
+    if (auto* opener = engine ? engine->GetSystem<engine::UrlOpener>() : nullptr) opener->OpenStorePage();
 }
 
 std::string ProductNameSimplified(const std::string& productName) {

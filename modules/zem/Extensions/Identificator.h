@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace ZemExtension {
 
@@ -12,6 +13,8 @@ public:
 
     // A new random id: 32 lower-case hexadecimal digits.
     void ResetID();
+
+    void Fields(engine::FieldVisitor& v) { v.Field("UniqueID", UniqueID); }
 };
 
 }  // namespace ZemExtension

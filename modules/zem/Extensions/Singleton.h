@@ -17,8 +17,7 @@ public:
         SetUp();
     }
     void OnDestroy() override {
-        if (instance.Get() == this)
-            instance.Reset();
+        if (instance.Get() == this) instance.Reset();
     }
     virtual void SetUp() {}
 

@@ -1,5 +1,6 @@
 #include "modules/zem/Joystick/ControlPositionJoyStick.h"
 
+#include "engine/data/RemapFieldReferences.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -13,6 +14,10 @@ engine::Event<engine::Vector2>& ControlPositionJoyStick::OnChangeMoveInput() {
 engine::Event<>& ControlPositionJoyStick::OnStartTouch() {
     static engine::Event<> event;
     return event;
+}
+
+void ControlPositionJoyStick::RemapReferences(const engine::CloneMap& map) {
+    RemapFieldReferences(*this, map);
 }
 
 void ControlPositionJoyStick::Awake() {
@@ -29,8 +34,7 @@ void ControlPositionJoyStick::SetMainJoyStick(Joystick* joystick) {
     _mJoyStick = joystick;
     _mCamera = engine::Camera::Main();
     _mCanvas = GetComponentInParent<engine::Canvas>(true);
-    if (!joystick)
-        return;
+    if (!joystick) return;
     JoyStickRect = joystick->GetComponent<engine::RectTransform>();
     upToken = joystick->OnPointerUpCallBack.Subscribe(*this, [this] { OnPointerUpCallback(); });
     downToken = joystick->OnPointerDownCallBack.Subscribe(*this, [this] { OnPointerDownCallback(); });
@@ -44,14 +48,11 @@ engine::Vector2 ControlPositionJoyStick::MoveInput() const {
     const engine::Vector2 keys{engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")};
     const float length = engine::Vec2::Magnitude(keys);
     const engine::Vector2 move = length > 1e-5f ? keys / length : engine::Vector2{0, 0};
-    if (move.x * move.x + move.y * move.y >= 0.1f || !_mJoyStick)
-        return move;
+    if (move.x * move.x + move.y * move.y >= 0.1f || !_mJoyStick) return move;
     const Joystick& joystick = *_mJoyStick;
     engine::Vector2 stick = joystick.Input();
-    if (joystick.snapX)
-        stick.x = joystick.SnapFloat(stick.x, AxisOptions::Horizontal);
-    if (joystick.snapY)
-        stick.y = joystick.SnapFloat(stick.y, AxisOptions::Vertical);
+    if (joystick.snapX) stick.x = joystick.SnapFloat(stick.x, AxisOptions::Horizontal);
+    if (joystick.snapY) stick.y = joystick.SnapFloat(stick.y, AxisOptions::Vertical);
     return stick;
 }
 
@@ -78,18 +79,15 @@ void ControlPositionJoyStick::OnPointerDown(engine::PointerEventData& eventData)
         joystick->OnPointerDown(eventData);
         joystick->gameObject().SetActive(true);
     }
-    if (tutorial)
-        tutorial->SetActive(false);
+    if (tutorial) tutorial->SetActive(false);
 }
 
 void ControlPositionJoyStick::OnDrag(engine::PointerEventData& eventData) {
-    if (Joystick* joystick = _mJoyStick.Get())
-        joystick->OnDrag(eventData);
+    if (Joystick* joystick = _mJoyStick.Get()) joystick->OnDrag(eventData);
 }
 
 void ControlPositionJoyStick::OnPointerUp(engine::PointerEventData& eventData) {
-    if (Joystick* joystick = _mJoyStick.Get())
-        joystick->OnPointerUp(eventData);
+    if (Joystick* joystick = _mJoyStick.Get()) joystick->OnPointerUp(eventData);
     ShowJoystickByUse();
 }
 
@@ -115,8 +113,7 @@ void ControlPositionJoyStick::Release() {
 }
 
 void ControlPositionJoyStick::ShowJoystickByUse() {
-    if (Joystick* joystick = _mJoyStick.Get())
-        joystick->gameObject().SetActive(!disableWhenNotUse);
+    if (Joystick* joystick = _mJoyStick.Get()) joystick->gameObject().SetActive(!disableWhenNotUse);
 }
 
 }  // namespace ZemExtension

@@ -24,6 +24,12 @@ public:
     static engine::Event<>& OnStartTouch();
 
     void SetMainJoyStick(Joystick* joystick);
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("_mJoyStick", _mJoyStick);
+        v.Field("disableWhenNotUse", disableWhenNotUse);
+        v.Field("tutorial", tutorial);
+    }
     // The screen point in parent's rectangle, through the camera unless the canvas is an overlay.
     engine::Vector2 GetAnchorPos(const engine::RectTransform& parent, engine::Vector2 screenPos) const;
     // The move vector of this frame.
@@ -40,6 +46,8 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
 protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+
     virtual void Init() {}
     virtual void OnPointerUpCallback() {}
     virtual void OnPointerDownCallback() {}

@@ -13,8 +13,7 @@ void CustomDynamicJoystick::SetMoveThreshold(float value) {
 void CustomDynamicJoystick::SetUp() {
     SetMoveThreshold(moveThreshold);
     Joystick::SetUp();
-    if (background)
-        background->gameObject().SetActive(false);
+    if (background) background->gameObject().SetActive(false);
 }
 
 void CustomDynamicJoystick::OnPointerDown(engine::PointerEventData& eventData) {
@@ -36,8 +35,7 @@ void CustomDynamicJoystick::HandleInput(float magnitude, engine::Vector2 normali
 }
 
 void CustomDynamicJoystick::OnPointerUp(engine::PointerEventData& eventData) {
-    if (background)
-        background->gameObject().SetActive(false);
+    if (background) background->gameObject().SetActive(false);
     Joystick::OnPointerUp(eventData);
 }
 

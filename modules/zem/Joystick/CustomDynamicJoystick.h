@@ -12,6 +12,11 @@ public:
     void SetMoveThreshold(float value);
 
     void SetUp() override;
+
+    void Fields(engine::FieldVisitor& v) {
+        Joystick::Fields(v);
+        v.Field("moveThreshold", moveThreshold);
+    }
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 

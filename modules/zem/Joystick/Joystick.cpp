@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace ZemExtension {
@@ -31,6 +32,10 @@ void Joystick::SetDeadZone(float value) {
     deadZone = std::abs(value);
 }
 
+void Joystick::RemapReferences(const engine::CloneMap& map) {
+    RemapFieldReferences(*this, map);
+}
+
 void Joystick::Awake() {
     autoSetUp = true;
     SetUp();
@@ -41,10 +46,8 @@ void Joystick::SetUp() {
     SetDeadZone(deadZone);
     baseRect = GetComponent<engine::RectTransform>();
     canvas = GetComponentInParent<engine::Canvas>(true);
-    if (!canvas)
-        engine::Log::Error("The Joystick is not placed inside a canvas");
-    if (background)
-        background->SetPivot({0.5f, 0.5f});
+    if (!canvas) engine::Log::Error("The Joystick is not placed inside a canvas");
+    if (background) background->SetPivot({0.5f, 0.5f});
     if (handle) {
         handle->SetAnchorMin({0.5f, 0.5f});
         handle->SetAnchorMax({0.5f, 0.5f});
@@ -61,8 +64,7 @@ void Joystick::OnPointerDown(engine::PointerEventData& eventData) {
 void Joystick::OnDrag(engine::PointerEventData& eventData) {
     OnDragCallBack.Raise();
     // Without a canvas there is nothing to measure the drag against.
-    if (!canvas || !background)
-        return;
+    if (!canvas || !background) return;
     cam = canvas->RenderMode() == engine::Canvas::Mode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
     const engine::Vector2 position =
         engine::RectTransformUtility::WorldToScreenPoint(cam, background->transform().Position());
@@ -77,15 +79,13 @@ void Joystick::OnDrag(engine::PointerEventData& eventData) {
     const float magnitude = engine::Vec2::Magnitude(input);
     const engine::Vector2 normalised = magnitude > 1e-5f ? input / magnitude : engine::Vector2{0, 0};
     HandleInput(magnitude, normalised, radius, cam);
-    if (handle)
-        handle->SetAnchoredPosition(input * radius * handleRange);
+    if (handle) handle->SetAnchoredPosition(input * radius * handleRange);
 }
 
 void Joystick::HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 /*radius*/,
                            engine::Camera* /*cam*/) {
     if (magnitude > deadZone) {
-        if (magnitude > 1)
-            input = normalised;
+        if (magnitude > 1) input = normalised;
     } else {
         input = {0, 0};
     }
@@ -94,13 +94,11 @@ void Joystick::HandleInput(float magnitude, engine::Vector2 normalised, engine::
 void Joystick::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     OnPointerUpCallBack.Raise();
     input = {0, 0};
-    if (handle)
-        handle->SetAnchoredPosition({0, 0});
+    if (handle) handle->SetAnchoredPosition({0, 0});
 }
 
 void Joystick::ResetHandle() {
-    if (handle)
-        StartRoutine(EaseHandleHome());
+    if (handle) StartRoutine(EaseHandleHome());
 }
 
 engine::Routine Joystick::EaseHandleHome() {
@@ -109,8 +107,7 @@ engine::Routine Joystick::EaseHandleHome() {
     for (float elapsed = 0; elapsed < duration && handle;) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::DeltaTime();
-        if (handle)
-            handle->SetAnchoredPosition(engine::Vec2::Lerp(from, {0, 0}, elapsed / duration));
+        if (handle) handle->SetAnchoredPosition(engine::Vec2::Lerp(from, {0, 0}, elapsed / duration));
     }
 }
 
@@ -125,10 +122,8 @@ engine::Vector2 Joystick::ScreenPointToAnchoredPosition(engine::Vector2 screenPo
 }
 
 float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
-    if (value == 0)
-        return 0;
-    if (axisOptions != AxisOptions::Both)
-        return Sign(value);
+    if (value == 0) return 0;
+    if (axisOptions != AxisOptions::Both) return Sign(value);
     const bool still = input.x == 0 && input.y == 0;
     const float angle = still ? 0 : engine::Vec2::Angle(input, {0, 1});
     switch (snapAxis) {

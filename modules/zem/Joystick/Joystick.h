@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
@@ -54,7 +55,19 @@ public:
     // -1, 0 or 1 for snapAxis Horizontal or Vertical, by the input's angle from up.
     float SnapFloat(float value, AxisOptions snapAxis) const;
 
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("handleRange", handleRange);
+        v.Field("deadZone", deadZone);
+        v.Field("axisOptions", axisOptions);
+        v.Field("snapX", snapX);
+        v.Field("snapY", snapY);
+        v.Field("background", background);
+        v.Field("handle", handle);
+    }
+
 protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+
     // radius: half the background's size, canvas units.
     virtual void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                              engine::Camera* cam);

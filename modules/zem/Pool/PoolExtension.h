@@ -7,8 +7,7 @@ namespace ZemExtension::PoolExtension {
 template <class T>
 void Recyle(std::vector<T*>& objects) {
     for (T* obj : objects) {
-        if (obj)
-            obj->Recycle();
+        if (obj) obj->Recycle();
     }
     objects.clear();
 }

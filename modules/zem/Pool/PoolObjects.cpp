@@ -18,8 +18,7 @@ RecyclableObject& PoolObjects::GetNewObject(const RecyclableObject& prefab) {
 }
 
 void PoolObjects::Destroy(RecyclableObject& obj) {
-    if (obj.IsInPool())
-        return;
+    if (obj.IsInPool()) return;
     obj.SetIsInPool(true);
     obj.gameObject().SetActive(false);
     obj.transform().SetParent(&transform(), true);
@@ -28,8 +27,7 @@ void PoolObjects::Destroy(RecyclableObject& obj) {
 
 RecyclableObject* PoolObjects::Dequeue(const std::string& poolName) {
     auto it = instantiatedObjects.find(poolName);
-    if (it == instantiatedObjects.end() || it->second.empty())
-        return nullptr;
+    if (it == instantiatedObjects.end() || it->second.empty()) return nullptr;
     engine::Ref<RecyclableObject> obj = it->second.front();
     it->second.pop_front();
     return obj.Get();

@@ -25,8 +25,7 @@ public:
     template <class T>
     T* Spawn(const T& prefab, engine::Transform* parent) {
         RecyclableObject& obj = GetNewObject(prefab);
-        if (parent && !parent->IsDestroyPending())
-            obj.transform().SetParent(parent, true);
+        if (parent && !parent->IsDestroyPending()) obj.transform().SetParent(parent, true);
         obj.transform().SetLocalPosition(engine::Vec3::zero);
         obj.transform().SetLocalRotation(engine::Quat::identity);
         return As<T>(obj);
@@ -58,8 +57,7 @@ public:
 private:
     template <class T>
     T* As(RecyclableObject& obj) {
-        if (T* typed = dynamic_cast<T*>(&obj))
-            return typed;
+        if (T* typed = dynamic_cast<T*>(&obj)) return typed;
         engine::Log::Error(engine::Format("Pool '{0}' holds objects of another class", obj.PoolName()));
         obj.Recycle();
         return nullptr;

@@ -10,16 +10,14 @@ const std::string& RecyclableObject::PoolName() const {
 }
 
 void RecyclableObject::Recycle() {
-    if (isInPool)
-        return;
+    if (isInPool) return;
     PoolObjects::Ins()->Destroy(*this);
     OnRecycled();
 }
 
 void RecyclableObject::OnSpawn() {
     // Runs on this object, so an earlier recycle (which deactivates it) stops it.
-    if (isAutoRecycle)
-        StartRoutine(AutoRecycle());
+    if (isAutoRecycle) StartRoutine(AutoRecycle());
 }
 
 engine::Routine RecyclableObject::AutoRecycle() {

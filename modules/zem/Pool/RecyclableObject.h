@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace ZemExtension {
 
@@ -24,6 +25,13 @@ public:
     // Right after the object is taken, before it is placed. The base starts the timed recycle.
     virtual void OnSpawn();
     virtual void OnRecycled() {}
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("isAutoRecycle", isAutoRecycle);
+        v.Field("unscaledTime", unscaledTime);
+        v.Field("timeAutoRecycle", timeAutoRecycle);
+        v.Field("poolName", poolName);
+    }
 
 private:
     engine::Routine AutoRecycle();

@@ -2,6 +2,7 @@
 // One entry of the level-select sample: shows its level number.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/Text.h"
 #include "modules/zem/Samples/SelectLevelItemData.h"
 
@@ -12,9 +13,13 @@ public:
     engine::Ref<engine::Text> levelText;
 
     void SetUp(const SelectLevelItemData& data) {
-        if (levelText)
-            levelText->SetText(std::to_string(data.id));
+        if (levelText) levelText->SetText(std::to_string(data.id));
     }
+
+    void Fields(engine::FieldVisitor& v) { v.Field("levelText", levelText); }
+
+protected:
+    void RemapReferences(const engine::CloneMap& map) override { RemapFieldReferences(*this, map); }
 };
 
 }  // namespace ZemExtension

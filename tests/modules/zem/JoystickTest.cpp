@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -131,6 +132,17 @@ TEST_F(JoystickTest, DynamicRingAppearsAtTheTouchAndFollowsBeyondTheThreshold) {
     EXPECT_NEAR(engine::Vec2::Magnitude(stick.Direction()), 1, 1e-4);
     stick.OnPointerUp(drag);
     EXPECT_FALSE(stick.background->gameObject().ActiveSelf());
+}
+
+TEST_F(JoystickTest, CopiesOfAJoystickDriveTheirOwnRing) {
+    Joystick& stick = MakeStick<Joystick>(area->transform());
+    stick.SetDeadZone(0.25f);
+    Joystick* copy = engine::Instantiate(stick, &area->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->background.Get(), stick.background.Get());
+    EXPECT_EQ(&copy->background->transform().Parent()->gameObject(), &copy->gameObject());
+    EXPECT_EQ(&copy->handle->transform().Parent()->gameObject(), &copy->background->gameObject());
+    EXPECT_EQ(copy->DeadZone(), 0.25f);
 }
 
 TEST_F(JoystickTest, JoystickOutsideACanvasLogsAndIgnoresDrags) {
