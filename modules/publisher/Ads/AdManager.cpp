@@ -67,8 +67,7 @@ float AdManager::Now() const {
 }
 
 void AdManager::Info(const std::string& text) const {
-    if (showLog)
-        ZemExtension::ZemLogger::Log("[Ad Manager] " + text, engine::Color{1, 0, 1, 1});
+    if (showLog) ZemExtension::ZemLogger::Log("[Ad Manager] " + text, engine::Color{1, 0, 1, 1});
 }
 
 void AdManager::SetUp() {
@@ -95,15 +94,13 @@ void AdManager::InitAds() {
     }
     engine::Ref<AdManager> self(this);
     ads->Initialize({units.SdkKey}, [self] {
-        if (self)
-            self->OnAdsInitialized();
+        if (self) self->OnAdsInitialized();
     });
 }
 
 engine::Routine AdManager::FirstOpenTimeLimit() {
     co_await engine::WaitForSecondsRealtime{RemoteSettings.MaxTimeLoadAOAInStart};
-    if (firstShowAOACalled)
-        co_return;
+    if (firstShowAOACalled) co_return;
     Info("Cant show AOA. Time Over!");
     isAOAShowed = true;
     firstShowAOACalled = true;
@@ -114,8 +111,7 @@ void AdManager::OnAdsInitialized() {
     SetUpRewarded(ads);
     SetUpInterstitial(ads);
     SetUpBanner(ads);
-    if (RemoteSettings.IsBannerInStart && !IsHideBanner)
-        Info("IsBannerInStart");
+    if (RemoteSettings.IsBannerInStart && !IsHideBanner) Info("IsBannerInStart");
     SetUpAppOpen(ads);
     isAdsInited = true;
     Info("AdsInited");
@@ -185,8 +181,7 @@ void AdManager::SetUpBanner(engine::AdService& ads) {
     events.clicked.Subscribe(*this, [this](const engine::AdInfo&) {
         isAdsLeaveApp = true;
         ++numClickBanner;
-        if (numClickBanner == RemoteSettings.MaxClickBanner)
-            HideBanner();
+        if (numClickBanner == RemoteSettings.MaxClickBanner) HideBanner();
     });
     events.revenuePaid.Subscribe(*this,
                                  [](const engine::AdInfo& info) { OnApplovinAdsRevenuePaid().Raise(info); });
@@ -197,8 +192,7 @@ void AdManager::SetUpBanner(engine::AdService& ads) {
 }
 
 void AdManager::ShowBanner() {
-    if (IsCheating)
-        return;
+    if (IsCheating) return;
     if (!RemoteSettings.IsShowBanner) {
         Info("Can't Show Banner");
         return;
@@ -209,8 +203,7 @@ void AdManager::ShowBanner() {
     }
     isAreadyShowBanner = true;
     Info("ShowBanner: " + AndroidConfigs.Applovin.BannerID);
-    if (engine::AdService* ads = Service())
-        ads->Show(AdFormat::Banner, AndroidConfigs.Applovin.BannerID, "");
+    if (engine::AdService* ads = Service()) ads->Show(AdFormat::Banner, AndroidConfigs.Applovin.BannerID, "");
 }
 
 void AdManager::HideBanner() {
@@ -225,8 +218,7 @@ void AdManager::HideBanner() {
 // Interstitial
 
 void AdManager::SetUpInterstitial(engine::AdService& ads) {
-    if (numClickFull >= RemoteSettings.MaxClickFull || IsInterReady())
-        return;
+    if (numClickFull >= RemoteSettings.MaxClickFull || IsInterReady()) return;
     engine::AdFormatEvents& events = ads.Events(AdFormat::Interstitial);
     events.displayed.Subscribe(*this, [this](const engine::AdInfo& info) {
         lastTimeShowFull = Now();
@@ -292,15 +284,13 @@ void AdManager::ShowFull(const std::string& placement, std::function<void()> fin
 
 engine::Routine AdManager::CompleteFull() {
     co_await engine::NextFrame{};
-    if (auto finish = std::exchange(OnFullClosed, nullptr))
-        finish();
+    if (auto finish = std::exchange(OnFullClosed, nullptr)) finish();
 }
 
 // Rewarded video
 
 void AdManager::SetUpRewarded(engine::AdService& ads) {
-    if (numClickReward >= RemoteSettings.MaxClickVideo || IsRewardedReady())
-        return;
+    if (numClickReward >= RemoteSettings.MaxClickVideo || IsRewardedReady()) return;
     engine::AdFormatEvents& events = ads.Events(AdFormat::Rewarded);
     events.loaded.Subscribe(*this, [this](const engine::AdInfo&) { currentRetryRewardedVideo = 0; });
     events.loadFailed.Subscribe(*this, [this](const std::string&, const engine::AdError& error) {
@@ -330,15 +320,13 @@ void AdManager::SetUpRewarded(engine::AdService& ads) {
     events.hidden.Subscribe(*this, [this](const engine::AdInfo&) {
         lastTimeCloseRewardInter = lastTimeShowFull = Now();
         LoadRewarded();
-        if (triggerCompleteMethod)
-            StartRewardedCompletion(true);
+        if (triggerCompleteMethod) StartRewardedCompletion(true);
     });
     events.rewardReceived.Subscribe(*this, [this](const engine::AdInfo&, const engine::AdReward&) {
         triggerCompleteMethod = false;
         LoadRewarded();
         // A close reported first is already waiting and now answers true.
-        if (!rewardedCompletion)
-            StartRewardedCompletion(false);
+        if (!rewardedCompletion) StartRewardedCompletion(false);
         if (AdSavedSettings::NumRewardShowed() < 3)
             AdSavedSettings::SetNumRewardShowed(AdSavedSettings::NumRewardShowed() + 1);
     });
@@ -348,8 +336,7 @@ void AdManager::SetUpRewarded(engine::AdService& ads) {
 }
 
 void AdManager::LoadRewarded() {
-    if (engine::AdService* ads = Service())
-        ads->Load(AdFormat::Rewarded, AndroidConfigs.Applovin.RewardedID);
+    if (engine::AdService* ads = Service()) ads->Load(AdFormat::Rewarded, AndroidConfigs.Applovin.RewardedID);
 }
 
 void AdManager::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) {
@@ -360,8 +347,7 @@ void AdManager::ShowRewardedVideo(const std::string& placement, std::function<vo
     const bool ready = IsRewardedReady();
     OnCallShowAds().Raise(AdName::Reward, placement, ready);
     if (IsCheating) {
-        if (auto answer = std::exchange(OnCompleteMethod, nullptr))
-            answer(true);
+        if (auto answer = std::exchange(OnCompleteMethod, nullptr)) answer(true);
         return;
     }
     if (ready) {
@@ -371,8 +357,7 @@ void AdManager::ShowRewardedVideo(const std::string& placement, std::function<vo
         return;
     }
     LoadRewarded();
-    if (auto answer = std::exchange(OnCompleteMethod, nullptr))
-        answer(false);
+    if (auto answer = std::exchange(OnCompleteMethod, nullptr)) answer(false);
 }
 
 void AdManager::StartRewardedCompletion(bool waitForReward) {
@@ -387,8 +372,7 @@ engine::Routine AdManager::CompleteRewarded(bool waitForReward) {
         co_await engine::WaitUntil{[this, deadline] { return !triggerCompleteMethod || Now() >= deadline; }};
     }
     co_await engine::NextFrame{};
-    if (auto answer = std::exchange(OnCompleteMethod, nullptr))
-        answer(!triggerCompleteMethod);
+    if (auto answer = std::exchange(OnCompleteMethod, nullptr)) answer(!triggerCompleteMethod);
 }
 
 // App-open ad
@@ -409,8 +393,7 @@ void AdManager::SetUpAppOpen(engine::AdService& ads) {
     events.hidden.Subscribe(*this, [this](const engine::AdInfo&) {
         LoadAppOpen();
         isAOAShowed = true;
-        if (needReopenBanner && isAreadyShowBanner)
-            ShowBanner();
+        if (needReopenBanner && isAreadyShowBanner) ShowBanner();
         Info("AOA Hidden");
     });
     events.loaded.Subscribe(*this, [this](const engine::AdInfo&) { CheckShowFirstAOA(); });
@@ -439,8 +422,7 @@ void AdManager::ShowAppOpen(const std::string& placement) {
     engine::AdService* ads = Service();
     const bool ready = ads && ads->IsReady(AdFormat::AppOpen, AndroidConfigs.Applovin.AppOpenAdsID);
     OnCallShowAds().Raise(AdName::AOA, placement, ready);
-    if (!ready)
-        return;
+    if (!ready) return;
     ads->Show(AdFormat::AppOpen, AndroidConfigs.Applovin.AppOpenAdsID, placement);
     isAdsLeaveApp = true;
 }
@@ -449,8 +431,7 @@ void AdManager::CheckShowFirstAOA() {
     const float loadTime = engine::Time::GameTime() - timeFirstLoadAOA;
     Info(engine::Format("Check show AOA: Total time Load: {0}. Max time load: {1}", loadTime,
                         RemoteSettings.MaxTimeLoadAOAInStart));
-    if (firstShowAOACalled)
-        return;
+    if (firstShowAOACalled) return;
     firstShowAOACalled = true;
     if (engine::Time::GameTime() > timeFirstLoadAOA + RemoteSettings.MaxTimeLoadAOAInStart)
         Info("Skip AOA");
@@ -462,20 +443,17 @@ void AdManager::CheckShowFirstAOA() {
 
 void AdManager::OnApplicationFocus(bool hasFocus) {
     Info(std::string("Application focuse: ") + (hasFocus ? "True" : "False"));
-    if (hasFocus)
-        CheckShowRefocusAOA();
+    if (hasFocus) CheckShowRefocusAOA();
 }
 
 void AdManager::CheckShowRefocusAOA() {
-    if (!RemoteSettings.IsRefocusShowAds)
-        return;
+    if (!RemoteSettings.IsRefocusShowAds) return;
     const ZemExtension::DateTime now = ZemExtension::DateTime::Now();
     if (now.SecondsSince(AdSavedSettings::LastTimeRefocusShow()) < RemoteSettings.TimeBetweenRefocusShow)
         return;
     Info(engine::Format("Last time: {0}", lastTimeCloseRewardInter));
     Info(engine::Format("Last time: {0}", Now()));
-    if (Now() < lastTimeCloseRewardInter + RemoteSettings.TimeBetweenInterRewardAOA)
-        return;
+    if (Now() < lastTimeCloseRewardInter + RemoteSettings.TimeBetweenInterRewardAOA) return;
     if (isAdsLeaveApp) {
         isAdsLeaveApp = false;
         return;

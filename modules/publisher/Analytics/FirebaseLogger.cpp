@@ -53,12 +53,10 @@ void FirebaseLogger::SetUp() {
     AdManager::OnApplovinAdsRevenuePaid().Subscribe(
         *this, [this](const engine::AdInfo& info) { OnAdRevenuePaid(info); });
     AdManager::OnInterShowed().Subscribe(*this, [this] {
-        if (++interShowCount == 3)
-            LogEvent("impdau_inter_passed");
+        if (++interShowCount == 3) LogEvent("impdau_inter_passed");
     });
     AdManager::OnVideoShowed().Subscribe(*this, [this] {
-        if (++rewardShowCount == 3)
-            LogEvent("impdau_reward_passed");
+        if (++rewardShowCount == 3) LogEvent("impdau_reward_passed");
     });
     timeOpen = engine::Time::UnscaledTime();
 }
@@ -134,13 +132,11 @@ void FirebaseLogger::WaitForFirebaseInit(std::function<void()> finish) {
 }
 
 void FirebaseLogger::TryLog(const std::string& eventName, int count, int compareCount) {
-    if (count == compareCount)
-        LogEvent(eventName);
+    if (count == compareCount) LogEvent(eventName);
 }
 
 void FirebaseLogger::EditorLog(const std::string& content) const {
-    if (showLog)
-        ZemExtension::ZemLogger::Log("[FirebaseLogger] " + content, engine::Color::Green());
+    if (showLog) ZemExtension::ZemLogger::Log("[FirebaseLogger] " + content, engine::Color::Green());
 }
 
 void FirebaseLogger::OnAdRevenuePaid(const engine::AdInfo& info) {

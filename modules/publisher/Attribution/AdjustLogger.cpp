@@ -23,13 +23,11 @@ void AdjustLogger::Start() {
     });
     AdManager::OnInitilized().Subscribe(*this, [this] { StartAttribution(); });
     // Ads that finished initialising before this start would otherwise never start it.
-    if (AdManager* ads = AdManager::Ins(); ads && ads->IsAdsInited())
-        StartAttribution();
+    if (AdManager* ads = AdManager::Ins(); ads && ads->IsAdsInited()) StartAttribution();
 }
 
 void AdjustLogger::StartAttribution() {
-    if (started)
-        return;
+    if (started) return;
     started = true;
     engine::Log::Info("Starting attribution");
     if (engine::AttributionService* attribution = Attribution())

@@ -11,8 +11,7 @@ namespace Publisher {
 void LoadingGUI::Open() {
     BaseGUI::Open();
     loadEnded = false;
-    if (loadImage)
-        loadImage->SetFillAmount(0);
+    if (loadImage) loadImage->SetFillAmount(0);
     AdManager* ads = AdManager::Ins();
     const float totalTime = (ads ? ads->RemoteSettings : AdsRemoteSetting{}).MaxTimeLoadAOAInStart + 1;
     engine::Log::Info(engine::Format("Load in {0}s.", totalTime));
@@ -52,16 +51,13 @@ bool LoadingGUI::CanFinishEarly() const {
 
 engine::Routine LoadingGUI::WatchEarlyFinish() {
     co_await engine::WaitUntil{[this] { return CanFinishEarly(); }};
-    if (loadEnded)
-        co_return;
+    if (loadEnded) co_return;
     Load(endLoadTime, 1, [this] { EndLoad(); });
 }
 
 engine::Routine LoadingGUI::EndRoutine() {
-    if (needWait)
-        co_await engine::WaitUntil{[this] { return Wait(); }};
-    if (AdManager* ads = AdManager::Ins())
-        ads->ShowBanner();
+    if (needWait) co_await engine::WaitUntil{[this] { return Wait(); }};
+    if (AdManager* ads = AdManager::Ins()) ads->ShowBanner();
     Close();
 }
 

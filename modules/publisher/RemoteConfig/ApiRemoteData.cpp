@@ -5,8 +5,7 @@ namespace Publisher {
 void ApiRemoteData::SetUp() {
     Singleton::SetUp();
     RemoteConfigManager* manager = remoteManager ? remoteManager.Get() : RemoteConfigManager::Ins();
-    if (manager)
-        manager->Bind(*this);
+    if (manager) manager->Bind(*this);
 }
 
 }  // namespace Publisher

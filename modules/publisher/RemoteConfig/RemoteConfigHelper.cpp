@@ -12,8 +12,7 @@ namespace {
 std::optional<engine::RemoteConfigValue> Value(const std::string& key) {
     engine::Engine* engine = engine::Engine::TryCurrent();
     auto* service = engine ? engine->GetSystem<engine::RemoteConfigService>() : nullptr;
-    if (!service)
-        return std::nullopt;
+    if (!service) return std::nullopt;
     return service->GetValue(key);
 }
 
@@ -36,8 +35,7 @@ std::optional<int> GetInt(const std::string& key) {
 std::optional<float> GetFloat(const std::string& key) {
     auto value = Value(key);
     auto number = value ? value->AsDouble() : std::nullopt;
-    if (!number)
-        return std::nullopt;
+    if (!number) return std::nullopt;
     return static_cast<float>(*number);
 }
 

@@ -51,8 +51,7 @@ void ApplyRemote(const RemoteValue& value) {
                     read = RemoteConfigHelper::GetInt(value.key);
                 else
                     read = RemoteConfigHelper::GetFloat(value.key);
-                if (read)
-                    *member = *read;
+                if (read) *member = *read;
             }
         },
         value.member);
@@ -70,8 +69,7 @@ engine::Event<>& RemoteConfigManager::OnFetchComplete() {
 }
 
 void RemoteConfigManager::Start() {
-    if (autoInit)
-        Init();
+    if (autoInit) Init();
 }
 
 void RemoteConfigManager::BindTarget(engine::Component& owner, RemoteBindable& values) {
@@ -84,8 +82,7 @@ void RemoteConfigManager::BindTarget(engine::Component& owner, RemoteBindable& v
 }
 
 void RemoteConfigManager::AddDefault(const std::string& key, const engine::RemoteDefault& value) {
-    if (defaults.contains(key))
-        return;
+    if (defaults.contains(key)) return;
     Info(engine::Format("Add default - saved value: {0} -- {1}", key, DefaultText(value)));
     defaults.emplace(key, value);
 }
@@ -98,8 +95,7 @@ void RemoteConfigManager::Init() {
     }
     engine::Ref<RemoteConfigManager> self(this);
     service->CheckAndFixDependencies([self, service](engine::DependencyStatus status) {
-        if (!self)
-            return;
+        if (!self) return;
         if (status != engine::DependencyStatus::Available) {
             engine::Log::Error("[RemoteConfigs] The remote configuration service failed to initialise.");
             return;
@@ -115,11 +111,9 @@ void RemoteConfigManager::SetDefaults(engine::RemoteConfigService& service) {
         Info(engine::Format("Init default: {0} -- {1}", key, DefaultText(value)));
     engine::Ref<RemoteConfigManager> self(this);
     service.SetDefaults(defaults, [self, &service] {
-        if (!self)
-            return;
+        if (!self) return;
         service.Fetch(0, [self, &service] {
-            if (self)
-                self->FetchDone(service);
+            if (self) self->FetchDone(service);
         });
     });
 }
@@ -131,8 +125,7 @@ void RemoteConfigManager::FetchDone(engine::RemoteConfigService& service) {
     }
     engine::Ref<RemoteConfigManager> self(this);
     service.Activate([self, &service](bool) {
-        if (self)
-            self->SetData(service);
+        if (self) self->SetData(service);
     });
 }
 
@@ -143,10 +136,8 @@ void RemoteConfigManager::SetData(engine::RemoteConfigService& service) {
         engine::Prefs::SetString(SaveStringKey(key), value.Text());
         if (auto number = value.AsDouble())
             engine::Prefs::SetFloat(SaveFloatKey(key), static_cast<float>(*number));
-        if (auto whole = RemoteConfigHelper::GetInt(key))
-            engine::Prefs::SetInt(SaveIntKey(key), *whole);
-        if (auto flag = value.AsBool())
-            Prefs::SetBool(SaveBoolKey(key), *flag);
+        if (auto whole = RemoteConfigHelper::GetInt(key)) engine::Prefs::SetInt(SaveIntKey(key), *whole);
+        if (auto flag = value.AsBool()) Prefs::SetBool(SaveBoolKey(key), *flag);
     }
     Info("<===============================================>");
     SetRemoteDatas();
@@ -156,16 +147,14 @@ void RemoteConfigManager::SetData(engine::RemoteConfigService& service) {
 
 void RemoteConfigManager::SetRemoteDatas() {
     for (const Target& target : bindingTargets) {
-        if (!target.owner)
-            continue;  // destroyed since it was bound
+        if (!target.owner) continue;  // destroyed since it was bound
         for (const RemoteValue& value : target.values->RemoteValues())
             ApplyRemote(value);
     }
 }
 
 void RemoteConfigManager::Info(const std::string& text) const {
-    if (showLog)
-        ZemExtension::ZemLogger::Log("[RemoteConfigs] " + text, engine::Color::Yellow());
+    if (showLog) ZemExtension::ZemLogger::Log("[RemoteConfigs] " + text, engine::Color::Yellow());
 }
 
 }  // namespace Publisher

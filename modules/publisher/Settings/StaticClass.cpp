@@ -30,12 +30,10 @@ DeviceType GetCurDeviceType() {
 
 DeviceType DeviceTypeForAspect(float aspect) {
     if (aspect > 1) {
-        if (aspect >= 4.0f / 3 && aspect < 71.0f / 40)
-            return DeviceType::Tablet;
+        if (aspect >= 4.0f / 3 && aspect < 71.0f / 40) return DeviceType::Tablet;
         return aspect >= 2 ? DeviceType::Long : DeviceType::Normal;
     }
-    if (aspect <= 0.5f)
-        return DeviceType::Long;
+    if (aspect <= 0.5f) return DeviceType::Long;
     return aspect > 40.0f / 71 ? DeviceType::Tablet : DeviceType::Normal;
 }
 
@@ -49,8 +47,7 @@ void MoreGame() {
         RateApp();
         return;
     }
-    if (auto* opener = engine::Engine::Current().GetSystem<engine::UrlOpener>())
-        opener->OpenUrl(link);
+    if (auto* opener = engine::Engine::Current().GetSystem<engine::UrlOpener>()) opener->OpenUrl(link);
 }
 
 }  // namespace Publisher::StaticClass

@@ -22,8 +22,7 @@ protected:
     std::vector<nlohmann::ordered_json> Sent(const std::string& name) const {
         std::vector<nlohmann::ordered_json> found;
         for (const auto& line : ReadLines(engine::LocalAnalytics::FileName)) {
-            if (line.value("event", "") == name)
-                found.push_back(line["parameters"]);
+            if (line.value("event", "") == name) found.push_back(line["parameters"]);
         }
         return found;
     }

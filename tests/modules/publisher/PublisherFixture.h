@@ -66,8 +66,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(typeid(T).name());
         object->SetActive(false);
         T& component = object->AddComponent<T>();
-        if (configure)
-            configure(component);
+        if (configure) configure(component);
         object->SetActive(true);
         return component;
     }
@@ -86,8 +85,7 @@ protected:
     std::vector<std::string> SentEvents() const {
         std::vector<std::string> names;
         for (const auto& line : ReadLines(engine::LocalAnalytics::FileName)) {
-            if (line.contains("event"))
-                names.push_back(line["event"]);
+            if (line.contains("event")) names.push_back(line["event"]);
         }
         return names;
     }
