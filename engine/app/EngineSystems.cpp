@@ -1,5 +1,7 @@
 #include "engine/app/EngineSystems.h"
 
+#include "engine/app/EngineTypes.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneFiles.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 void InstallEngineSystems(Engine& engine, DisplayMode mode) {
+    RegisterEngineTypes();
     Input::Install(engine);
     EventSystem::Install(engine);
     TweenSystem::Install(engine);

@@ -47,8 +47,7 @@ const Json* ContentBuilder::Objects(const Json& document) {
 std::unique_ptr<GameObject> ContentBuilder::BuildTemplate(const Json& document) {
     const Json* objects = Objects(document);
     if (!objects || objects->empty() || !objects->front().is_object()) {
-        if (objects)
-            Log::Error(fileName_ + ": a template needs a root object first");
+        if (objects) Log::Error(fileName_ + ": a template needs a root object first");
         return nullptr;
     }
     std::unique_ptr<GameObject> root;
@@ -156,15 +155,17 @@ void ContentBuilder::ReadPendingFields() {
         JsonFieldReader reader(*pending.fields, *this);
         pending.type->fields(*pending.component, reader);
     }
+    for (const PendingFields& pending : pending_) {
+        if (auto* receiver = dynamic_cast<FieldsLoadedReceiver*>(pending.component))
+            receiver->OnFieldsLoaded();
+    }
     pending_.clear();
 }
 
 void ContentBuilder::ReportAt(std::string_view message) {
     std::string where = fileName_;
-    if (!objectName_.empty())
-        where += ": object \"" + objectName_ + "\"";
-    if (!componentName_.empty())
-        where += ", component \"" + componentName_ + "\"";
+    if (!objectName_.empty()) where += ": object \"" + objectName_ + "\"";
+    if (!componentName_.empty()) where += ", component \"" + componentName_ + "\"";
     Log::Error(where + ": " + std::string(message));
 }
 
@@ -182,12 +183,10 @@ void ContentBuilder::ResolveReference(std::string_view fieldPath, const Json& va
         Error(fieldPath, "no object or component with id \"" + value.get<std::string>() + "\" in this file");
         return;
     }
-    if (slot.Set(found->second))
-        return;
+    if (slot.Set(found->second)) return;
     if (auto* object = dynamic_cast<GameObject*>(found->second)) {
         for (const auto& component : object->Components()) {
-            if (slot.Set(component.get()))
-                return;
+            if (slot.Set(component.get())) return;
         }
     }
     Error(fieldPath, "\"" + value.get<std::string>() + "\" is not of the field's type");

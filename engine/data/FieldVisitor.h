@@ -29,6 +29,16 @@ concept Reflected = requires(T& t, FieldVisitor& v) {
     t.Fields(v);
 };
 
+// A type whose other state follows from its fields: content calls this once it has set them
+// (after every object of the file exists, in file order).
+class FieldsLoadedReceiver {
+public:
+    virtual void OnFieldsLoaded() = 0;
+
+protected:
+    ~FieldsLoadedReceiver() = default;
+};
+
 // A Ref<T> field seen without its T.
 class ReferenceSlot {
 public:
@@ -112,8 +122,7 @@ public:
     Object* Get() const override { return ref_.Get(); }
     bool Set(Object* target) override {
         T* typed = dynamic_cast<T*>(target);
-        if (target && !typed)
-            return false;
+        if (target && !typed) return false;
         ref_ = typed;
         return true;
     }
@@ -129,8 +138,7 @@ public:
     const Asset* Get() const override { return asset_.get(); }
     bool Set(std::shared_ptr<Asset> asset) override {
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (asset && !typed)
-            return false;
+        if (asset && !typed) return false;
         asset_ = std::move(typed);
         return true;
     }

@@ -7,6 +7,7 @@
 // its camera (the main camera when none is set). Needs an EventSystem installed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -49,6 +50,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("renderMode", mode_);
+        v.Field("sortingOrder", sortingOrder_);
+    }
 
 private:
     Mode mode_ = Mode::ScreenSpaceOverlay;

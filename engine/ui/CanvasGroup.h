@@ -2,6 +2,7 @@
 // Alpha, interactability and raycast blocking for an object and everything below it,
 // combined with the groups above unless it ignores them.
 #include "engine/core/Component.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/RaycastFilter.h"
 
 namespace engine {
@@ -28,6 +29,13 @@ public:
     static float EffectiveAlpha(const GameObject& object);
     // False when a group on or above the object is not interactable.
     static bool AllowsInteraction(const GameObject& object);
+
+    void Fields(FieldVisitor& v) {
+        v.Field("alpha", alpha_);
+        v.Field("interactable", interactable_);
+        v.Field("blocksRaycasts", blocksRaycasts_);
+        v.Field("ignoreParentGroups", ignoreParentGroups_);
+    }
 
 private:
     float alpha_ = 1;

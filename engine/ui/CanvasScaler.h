@@ -2,6 +2,7 @@
 // How many screen pixels one canvas unit covers, beside a root canvas.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -26,6 +27,12 @@ public:
 
     // The factor for a screen of this size; 1 when the settings cannot give one.
     float FactorFor(Vector2 screenSize) const;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("scaleMode", mode_);
+        v.Field("scaleFactor", scaleFactor_);
+        v.Field("match", match_);
+    }
 
 private:
     ScaleMode mode_ = ScaleMode::ConstantPixelSize;

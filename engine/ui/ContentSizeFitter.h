@@ -2,6 +2,7 @@
 // Sizes its rectangle to what it holds: the layout group or text beside it. Runs before
 // the layout groups of the frame, so a group sees the fitted sizes of its children.
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ public:
 
     int ExecutionOrder() const override { return -100; }
     void LateUpdate() override { Fit(); }
+
+    void Fields(FieldVisitor& v) {
+        v.Field("horizontalFit", horizontalFit_);
+        v.Field("verticalFit", verticalFit_);
+    }
 
 private:
     FitMode horizontalFit_ = FitMode::Unconstrained;

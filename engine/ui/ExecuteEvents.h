@@ -9,14 +9,11 @@ namespace engine::ExecuteEvents {
 
 template <class Handler>
 bool CanHandle(const GameObject& object) {
-    if (!object.ActiveInHierarchy())
-        return false;
+    if (!object.ActiveInHierarchy()) return false;
     for (const auto& component : object.Components()) {
-        if (!dynamic_cast<Handler*>(component.get()))
-            continue;
+        if (!dynamic_cast<Handler*>(component.get())) continue;
         const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (!behaviour || behaviour->Enabled())
-            return true;
+        if (!behaviour || behaviour->Enabled()) return true;
     }
     return false;
 }
@@ -24,17 +21,14 @@ bool CanHandle(const GameObject& object) {
 // Calls call(handler) on every live handler of the object; false when it has none.
 template <class Handler, class Call>
 bool Execute(GameObject* object, Call&& call) {
-    if (!object || !CanHandle<Handler>(*object))
-        return false;
+    if (!object || !CanHandle<Handler>(*object)) return false;
     const Ref<GameObject> alive(object);
     for (Component* component : object->GetComponents<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component);
         const auto* behaviour = dynamic_cast<const Behaviour*>(component);
-        if (!handler || (behaviour && !behaviour->Enabled()))
-            continue;
+        if (!handler || (behaviour && !behaviour->Enabled())) continue;
         Guarded(*component, "UI event", [&] { call(*handler); });
-        if (!alive || !object->ActiveInHierarchy())
-            break;  // a handler closed its own object
+        if (!alive || !object->ActiveInHierarchy()) break;  // a handler closed its own object
     }
     return true;
 }
@@ -43,8 +37,7 @@ bool Execute(GameObject* object, Call&& call) {
 template <class Handler>
 GameObject* GetEventHandler(GameObject* object) {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->Parent()) {
-        if (CanHandle<Handler>(t->gameObject()))
-            return &t->gameObject();
+        if (CanHandle<Handler>(t->gameObject())) return &t->gameObject();
     }
     return nullptr;
 }

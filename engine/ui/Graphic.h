@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("color", color_);
+        v.Field("raycastTarget", raycastTarget_);
+    }
+
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     // A control's state colour (pressed, disabled...), multiplied into the drawn colour.

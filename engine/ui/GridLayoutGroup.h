@@ -1,11 +1,19 @@
 #pragma once
 // Children in equal cells, filled row by row from the top-left.
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 class GridLayoutGroup final : public LayoutGroup {
 public:
+    void Fields(FieldVisitor& v) {
+        LayoutGroup::Fields(v);
+        v.Field("cellSize", cellSize_);
+        v.Field("spacing", spacing_);
+        v.Field("columnCount", columnCount_);
+    }
+
     GridLayoutGroup() = default;
     GridLayoutGroup(const GridLayoutGroup&) = default;
 

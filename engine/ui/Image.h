@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/core/Rect.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-struct Sprite;
 
 class Image final : public Graphic {
 public:
@@ -43,6 +43,17 @@ public:
     // aspect-fitted box when preserving aspect, the filled part of a bar fill. Radial fills
     // draw the whole box swept by FillAmount of their arc.
     Rect DrawnRect() const;
+
+    void Fields(FieldVisitor& v) {
+        Graphic::Fields(v);
+        v.Field("sprite", sprite_);
+        v.Field("type", type_);
+        v.Field("fillMethod", fillMethod_);
+        v.Field("fillOrigin", fillOrigin_);
+        v.Field("fillAmount", fillAmount_);
+        v.Field("fillClockwise", fillClockwise_);
+        v.Field("preserveAspect", preserveAspect_);
+    }
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
@@ -15,10 +16,22 @@ class RectTransform;
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("left", left);
+        v.Field("right", right);
+        v.Field("top", top);
+        v.Field("bottom", bottom);
+    }
 };
 
 class LayoutGroup : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("padding", padding_);
+        v.Field("childAlignment", childAlignment_);
+    }
+
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(RectOffset padding) { padding_ = padding; }
     TextAnchor ChildAlignment() const { return childAlignment_; }

@@ -1,11 +1,19 @@
 #pragma once
 // Children in a row (horizontal) or a column (vertical), each at its own size, spaced.
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 class LinearLayoutGroup final : public LayoutGroup {
 public:
+    void Fields(FieldVisitor& v) {
+        LayoutGroup::Fields(v);
+        v.Field("axis", axis_);
+        v.Field("spacing", spacing_);
+        v.Field("stretchAcross", stretchAcross_);
+    }
+
     enum class Axis { Horizontal, Vertical };
 
     LinearLayoutGroup() = default;

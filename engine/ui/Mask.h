@@ -2,6 +2,7 @@
 // Clips the objects below it to its rectangle: outside it nothing is drawn or hit.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
     bool Contains(Vector2 screenPoint, const Camera* camera) const;
+
+    void Fields(FieldVisitor& v) { v.Field("showMaskGraphic", showMaskGraphic_); }
 
 private:
     bool showMaskGraphic_ = true;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/Rect.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,6 +21,11 @@ public:
     // The part of the texture shown, in fractions of its size.
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(Rect rect) { uvRect_ = rect; }
+
+    void Fields(FieldVisitor& v) {
+        Graphic::Fields(v);
+        v.Field("texture", texture_);
+    }
 
 private:
     std::shared_ptr<Texture> texture_;

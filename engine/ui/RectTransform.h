@@ -9,10 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public FieldsLoadedReceiver {
 public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
@@ -46,6 +47,16 @@ public:
     RectTransform* ParentRect() const;
     // Places this Transform and every child's from the current values.
     void Refresh();
+
+    void Fields(FieldVisitor& v) {
+        v.Field("anchorMin", anchorMin_);
+        v.Field("anchorMax", anchorMax_);
+        v.Field("pivot", pivot_);
+        v.Field("anchoredPosition", anchoredPosition_);
+        v.Field("sizeDelta", sizeDelta_);
+    }
+    // Content set the fields directly: place the Transform from them.
+    void OnFieldsLoaded() override { Refresh(); }
 
 private:
     void Apply();

@@ -7,11 +7,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
@@ -20,6 +20,18 @@ class ScrollRect : public Behaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("content", content_);
+        v.Field("viewport", viewport_);
+        v.Field("horizontal", horizontal_);
+        v.Field("vertical", vertical_);
+        v.Field("movementType", movementType_);
+        v.Field("elasticity", elasticity_);
+        v.Field("inertia", inertia_);
+        v.Field("decelerationRate", decelerationRate_);
+        v.Field("scrollSensitivity", scrollSensitivity_);
+    }
+
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;

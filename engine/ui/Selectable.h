@@ -4,11 +4,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -16,6 +16,14 @@ struct ColorBlock {
     Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
     float colorMultiplier = 1;
+
+    void Fields(FieldVisitor& v) {
+        v.Field("normalColor", normalColor);
+        v.Field("highlightedColor", highlightedColor);
+        v.Field("pressedColor", pressedColor);
+        v.Field("disabledColor", disabledColor);
+        v.Field("colorMultiplier", colorMultiplier);
+    }
 };
 
 class Selectable : public Behaviour,
@@ -24,6 +32,13 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("interactable", interactable_);
+        v.Field("targetGraphic", targetGraphic_);
+        v.Field("transition", transition_);
+        v.Field("colors", colors_);
+    }
+
     enum class Transition { None, ColorTint };
     enum class State { Normal, Highlighted, Pressed, Disabled };
 

@@ -2,14 +2,25 @@
 // A value in a range set by pressing or dragging along the slider's rectangle; the fill
 // and handle rectangles follow the value through their anchors.
 #include "engine/core/Event.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class RectTransform;
-
 class Slider final : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    void Fields(FieldVisitor& v) {
+        Selectable::Fields(v);
+        v.Field("minValue", minValue_);
+        v.Field("maxValue", maxValue_);
+        v.Field("wholeNumbers", wholeNumbers_);
+        v.Field("direction", direction_);
+        v.Field("value", value_);
+        v.Field("fillRect", fillRect_);
+        v.Field("handleRect", handleRect_);
+    }
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;

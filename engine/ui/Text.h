@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -39,6 +40,16 @@ public:
     // The width of the longest line unwrapped, and the height wrapped at the current width.
     float PreferredWidth() const;
     float PreferredHeight() const;
+
+    void Fields(FieldVisitor& v) {
+        Graphic::Fields(v);
+        v.Field("text", text_);
+        v.Field("fontSize", fontSize_);
+        v.Field("lineSpacing", lineSpacing_);
+        v.Field("alignment", alignment_);
+        v.Field("wrap", wrap_);
+        v.Field("richText", richText_);
+    }
 
 private:
     TextSettings Settings() const;

@@ -1,12 +1,19 @@
 #pragma once
 // An on/off control: a click flips it; its check graphic shows while on.
 #include "engine/core/Event.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
+    void Fields(FieldVisitor& v) {
+        Selectable::Fields(v);
+        v.Field("isOn", isOn_);
+        v.Field("graphic", graphic_);
+    }
+
     Toggle() = default;
     Toggle(const Toggle&) = default;
 
