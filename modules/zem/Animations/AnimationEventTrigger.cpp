@@ -3,8 +3,7 @@
 namespace ZemExtension {
 
 void AnimationEventTrigger::OnAnimationEvent(const engine::AnimationEvent& event) {
-    if (event.functionName == "PatchEvent")
-        PatchEvent(event.stringParameter);
+    if (event.functionName == "PatchEvent") PatchEvent(event.stringParameter);
 }
 
 }  // namespace ZemExtension

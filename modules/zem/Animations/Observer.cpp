@@ -8,14 +8,12 @@ engine::EventToken Observer::RegisterEvent(const std::string& eventName, Callbac
 
 void Observer::UnregisterEvent(const std::string& eventName, engine::EventToken token) {
     auto entry = events.find(eventName);
-    if (entry != events.end())
-        entry->second.Unsubscribe(token);
+    if (entry != events.end()) entry->second.Unsubscribe(token);
 }
 
 void Observer::PatchEvent(std::string_view eventName) {
     auto entry = events.find(eventName);
-    if (entry != events.end())
-        entry->second.Raise();
+    if (entry != events.end()) entry->second.Raise();
 }
 
 }  // namespace ZemExtension

@@ -7,14 +7,12 @@
 namespace ZemExtension {
 
 void SpringAnimation::OnEnable() {
-    if (playOnEnable)
-        Play(nullptr);
+    if (playOnEnable) Play(nullptr);
 }
 
 void SpringAnimation::Play(std::function<void()> finish) {
     Stop();
-    if (AudioManager* audio = AudioManager::Ins())
-        audio->PlaySFX(sound);
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(sound);
     transform().SetLocalScale(startScale);
     animTween = engine::Tweens::Scale(transform(), scaleUp, timeScaleUp)
                     .SetEase(engine::Ease::InOutSine)
@@ -24,8 +22,7 @@ void SpringAnimation::Play(std::function<void()> finish) {
                                         .SetEase(engine::Ease::InOutSine)
                                         .SetUpdate(engine::TweenUpdate::Unscaled)
                                         .OnComplete([finish] {
-                                            if (finish)
-                                                finish();
+                                            if (finish) finish();
                                         });
                     });
 }

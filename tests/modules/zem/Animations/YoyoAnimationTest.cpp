@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "modules/zem/Animations/ComplexYoyoAnimation.h"
+#include "modules/zem/Animations/YoYoAnimation.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ZemExtension {
+namespace {
+
+class YoyoAnimationTest : public engine::testing::EngineFixture {
+protected:
+    template <class T>
+    T& Make(auto configure) {
+        engine::GameObject* go = engine::GameObject::Create("Bob");
+        go->SetActive(false);
+        go->transform().SetLocalPosition({0, 2, 0});
+        T& anim = go->AddComponent<T>();
+        configure(anim);
+        go->SetActive(true);
+        Step();
+        return anim;
+    }
+    float Y(const engine::Component& c) const { return c.transform().LocalPosition().y; }
+};
+
+TEST_F(YoyoAnimationTest, BobsBetweenThePivotsPointsOnRealTime) {
+    struct Case {
+        AnimPivot pivot;
+        bool reverse;
+        float first, far;
+    };
+    for (Case c : {Case{AnimPivot::Positive, false, 2.0f, 2.1f}, Case{AnimPivot::Center, false, 1.95f, 2.05f},
+                   Case{AnimPivot::Positive, true, 2.1f, 2.0f}}) {
+        engine::Time::SetTimeScale(0);
+        auto& anim = Make<YoYoAnimation>([&](YoYoAnimation& a) {
+            a.pivot = c.pivot;
+            a.reverse = c.reverse;
+        });
+        EXPECT_NEAR(Y(anim), c.first, 1e-3);
+        Step(60);
+        EXPECT_NEAR(Y(anim), c.far, 2e-3);
+        Step(60);
+        EXPECT_NEAR(Y(anim), c.first, 2e-3);
+    }
+}
+
+TEST_F(YoyoAnimationTest, ReEnablingRestartsOnlyTheSimpleYoyo) {
+    auto& simple = Make<YoYoAnimation>([](YoYoAnimation&) {});
+    auto& complex = Make<ComplexYoyoAnimation>([](ComplexYoyoAnimation&) {});
+    Step(30);
+    simple.gameObject().SetActive(false);
+    complex.gameObject().SetActive(false);
+    const float complexY = Y(complex);
+    simple.gameObject().SetActive(true);
+    complex.gameObject().SetActive(true);
+    EXPECT_NEAR(Y(simple), 2.0f, 1e-4) << "restarted from its creation point";
+    EXPECT_EQ(Y(complex), complexY) << "not restarted";
+}
+
+TEST_F(YoyoAnimationTest, ReversedComplexYoyoStaysAfterThePointReached) {
+    auto& anim = Make<ComplexYoyoAnimation>([](ComplexYoyoAnimation& a) {
+        a.reverse = true;
+        a.useStay = true;
+        a.timeStay1 = 0.2f;
+        a.timeStay2 = 0.7f;
+    });
+    EXPECT_EQ(anim.TimeStay1(), 0.7f);
+    Step(60);  // reached its start point's opposite (2.0)
+    EXPECT_NEAR(Y(anim), 2.0f, 2e-3);
+    Step(40);
+    EXPECT_NEAR(Y(anim), 2.0f, 2e-3) << "holding 0.7 s";
+    Step(80);
+    EXPECT_GT(Y(anim), 2.0f);
+}
+
+}  // namespace
+}  // namespace ZemExtension
