@@ -6,6 +6,7 @@
 // completes a pending link.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 
@@ -22,6 +23,20 @@ struct OffMeshLinkData {
 
 class NavMeshAgent : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("speed", speed_);
+        v.Field("acceleration", acceleration_);
+        v.Field("angularSpeed", angularSpeed_);
+        v.Field("stoppingDistance", stoppingDistance_);
+        v.Field("autoBraking", autoBraking_);
+        v.Field("radius", radius_);
+        v.Field("height", height_);
+        v.Field("avoidancePriority", avoidancePriority_);
+        v.Field("updateRotation", updateRotation_);
+        v.Field("autoTraverseOffMeshLink", autoTraverse_);
+        v.Field("areaMask", areaMask_);
+    }
+
     NavMeshAgent() = default;
     // A copy takes the settings; it starts off the crowd with no path.
     NavMeshAgent(const NavMeshAgent& other);

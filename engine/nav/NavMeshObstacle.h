@@ -3,6 +3,7 @@
 // object when it has moved further than the move threshold.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -10,6 +11,13 @@ enum class NavMeshObstacleShape { Box, Capsule };
 
 class NavMeshObstacle : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("shape", shape_);
+        v.Field("center", center_);
+        v.Field("size", size_);
+        v.Field("carvingMoveThreshold", moveThreshold_);
+    }
+
     NavMeshObstacle() = default;
     // A copy takes the shape; it carves its own hole.
     NavMeshObstacle(const NavMeshObstacle& other);

@@ -3,12 +3,15 @@
 // subtree, in area DefaultArea. The navigation mesh is built from every enabled surface
 // on first use and rebuilt when a surface is switched on or off.
 #include "engine/core/Behaviour.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/nav/NavTileBuilder.h"
 
 namespace engine {
 
 class NavMeshSurface : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) { v.Field("defaultArea", defaultArea_); }
+
     int DefaultArea() const { return defaultArea_; }
     void SetDefaultArea(int area);  // 0-15
 

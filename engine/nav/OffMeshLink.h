@@ -4,12 +4,22 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/nav/NavMeshHit.h"
 
 namespace engine {
 
 class OffMeshLink : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("startTransform", start_);
+        v.Field("endTransform", end_);
+        v.Field("width", width_);
+        v.Field("biDirectional", biDirectional_);
+        v.Field("area", area_);
+        v.Field("activated", activated_);
+    }
+
     Transform* StartTransform() const { return start_.Get(); }
     void SetStartTransform(Transform* start);
     Transform* EndTransform() const { return end_.Get(); }

@@ -1,10 +1,16 @@
 #pragma once
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class BoxCollider : public Collider {
 public:
+    void Fields(FieldVisitor& v) {
+        Collider::Fields(v);
+        v.Field("size", size_);
+    }
+
     Vector3 Size() const { return size_; }
     void SetSize(Vector3 size);  // full edge lengths, local units, each > 0
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -6,6 +7,12 @@ namespace engine {
 // A capsule along the object's Y axis.
 class CapsuleCollider : public Collider {
 public:
+    void Fields(FieldVisitor& v) {
+        Collider::Fields(v);
+        v.Field("radius", radius_);
+        v.Field("height", height_);
+    }
+
     float Radius() const { return radius_; }
     void SetRadius(float radius);  // local units, > 0
     float Height() const { return height_; }

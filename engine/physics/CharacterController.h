@@ -4,6 +4,7 @@
 // writes to its transform, and it never pushes bodies. As a collider it gets trigger callbacks.
 #include <cstdint>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -19,6 +20,16 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 
 class CharacterController : public Collider {
 public:
+    void Fields(FieldVisitor& v) {
+        Collider::Fields(v);
+        v.Field("radius", radius_);
+        v.Field("height", height_);
+        v.Field("slopeLimit", slopeLimit_);
+        v.Field("stepOffset", stepOffset_);
+        v.Field("skinWidth", skinWidth_);
+        v.Field("minMoveDistance", minMoveDistance_);
+    }
+
     // Moves by delta (world metres), sliding along what it hits; returns what it touched.
     // A move shorter than the minimum move distance is skipped.
     CollisionFlags Move(Vector3 delta);

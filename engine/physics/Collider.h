@@ -19,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -29,6 +30,11 @@ class Rigidbody;
 
 class Collider : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("center", center_);
+        v.Field("isTrigger", isTrigger_);
+    }
+
     ~Collider() override;
 
     // Offset of the shape from the object's origin, local units.

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
+#include "engine/data/FieldVisitor.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -39,6 +40,15 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 
 class Rigidbody : public Behaviour {
 public:
+    void Fields(FieldVisitor& v) {
+        v.Field("mass", mass_);
+        v.Field("isKinematic", isKinematic_);
+        v.Field("useGravity", useGravity_);
+        v.Field("drag", drag_);
+        v.Field("angularDrag", angularDrag_);
+        v.Field("constraints", constraints_);
+    }
+
     Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;

@@ -1,10 +1,16 @@
 #pragma once
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class SphereCollider : public Collider {
 public:
+    void Fields(FieldVisitor& v) {
+        Collider::Fields(v);
+        v.Field("radius", radius_);
+    }
+
     float Radius() const { return radius_; }
     void SetRadius(float radius);  // local units, > 0; scaled by the largest scale axis
 

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -50,6 +53,18 @@ TEST_F(EngineTypesTest, AScreenTemplateBuildsWithItsLayoutAndReferences) {
     auto* label = play->Find("Label")->gameObject().GetComponent<Text>();
     EXPECT_EQ(label->GetText(), "Play");
     EXPECT_EQ(label->Alignment(), TextAnchor::MiddleCenter);
+}
+
+TEST_F(EngineTypesTest, APhysicsTemplateKeepsItsShapesAndBodySettings) {
+    auto crate = Resources::Load<Template>("Prefabs/Crate");
+    ASSERT_NE(crate, nullptr);
+    GameObject* copy = Instantiate(crate->Root());
+    auto* box = copy->GetComponent<BoxCollider>();
+    EXPECT_EQ(box->Size(), (Vector3{2, 1, 1}));
+    EXPECT_EQ(box->Center(), (Vector3{0, 0.5f, 0}));
+    EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody>()->Mass(), 4);
+    EXPECT_FALSE(copy->GetComponent<Rigidbody>()->UseGravity());
+    EXPECT_EQ(copy->GetComponent<NavMeshObstacle>()->Size(), (Vector3{2, 1, 1}));
 }
 
 }  // namespace
