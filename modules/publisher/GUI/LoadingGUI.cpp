@@ -11,7 +11,7 @@ namespace Publisher {
 void LoadingGUI::Open() {
     BaseGUI::Open();
     loadEnded = false;
-    if (loadImage) loadImage->SetFillAmount(0);
+    loadImage->SetFillAmount(0);
     AdManager* ads = AdManager::Ins();
     const float totalTime = (ads ? ads->RemoteSettings : AdsRemoteSetting{}).MaxTimeLoadAOAInStart + 1;
     engine::Log::Info(engine::Format("Load in {0}s.", totalTime));
@@ -27,10 +27,6 @@ LoadingGUI& LoadingGUI::SetWait(std::function<bool()> predicate) {
 
 void LoadingGUI::Load(float seconds, float amount, std::function<void()> finish) {
     loadTween.Kill();
-    if (!loadImage) {
-        finish();  // a template without its bar still ends
-        return;
-    }
     loadTween = engine::Tweens::FillAmount(*loadImage, amount, seconds)
                     .SetEase(engine::Ease::Linear)
                     .SetUpdate(engine::TweenUpdate::Unscaled)

@@ -14,7 +14,7 @@ namespace Publisher {
 
 class LoadingGUI : public ZemExtension::BaseGUI {
 public:
-    engine::Ref<engine::Image> loadImage;  // a filled image
+    engine::Ref<engine::Image> loadImage;  // a filled image; required
     float endLoadTime = 1;                 // seconds of the early finish
     bool waitFirebase = false;             // the early finish also waits for the remote values
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "modules/publisher/Settings/StaticClass.h"
+#include "tests/support/EngineFixture.h"
 
 namespace Publisher {
 namespace {
@@ -13,6 +16,16 @@ TEST(StaticClassTest, DeviceTypeFollowsTheAspectOnEitherSideOfSquare) {
     };
     for (const auto& [aspect, type] : cases)
         EXPECT_EQ(StaticClass::DeviceTypeForAspect(aspect), type) << aspect;
+}
+
+class StaticClassCameraTest : public engine::testing::EngineFixture {};
+
+TEST_F(StaticClassCameraTest, DeviceTypeReadsTheMainCameraAndIsNormalWithoutOne) {
+    EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Normal);
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->AddComponent<engine::Camera>().SetAspect(2.1f);
+    EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Long);
 }
 
 }  // namespace
