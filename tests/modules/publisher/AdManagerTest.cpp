@@ -186,6 +186,15 @@ TEST_F(AdManagerTest, RewardedRequestsWithoutAnAdAnswerAtOnceAndANewerOneReplace
     StepSeconds(settings.ads.showSeconds + 2);
     EXPECT_EQ(answers, (std::vector<std::string>{"early False", "second False"}));
 
+    // A reward already reported, its answer a frame away, is not handed to a newer request.
+    StepSeconds(6);
+    manager.ShowRewardedVideo("third", answer("third "));
+    ASSERT_NE(ads->ShowingAd(), nullptr);
+    ads->Events(AdFormat::Rewarded).rewardReceived.Raise(*ads->ShowingAd(), engine::AdReward{"coin", 1});
+    manager.ShowRewardedVideo("fourth", answer("fourth "));
+    StepSeconds(settings.ads.showSeconds + 2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"early False", "second False", "fourth False"}));
+
     manager.IsCheating = true;
     manager.ShowRewardedVideo("cheat", answer("cheat "));
     EXPECT_EQ(answers.back(), "cheat True");
