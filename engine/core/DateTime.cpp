@@ -40,12 +40,27 @@ int64_t UnixSecondsOf(int64_t ticks) {
     return t >= 0 ? t / kTicksPerSecond : -((-t + kTicksPerSecond - 1) / kTicksPerSecond);
 }
 
+constexpr uint64_t kLocalMask = 0x8000000000000000ull;
+constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
+constexpr int64_t kTicksCeiling = 0x4000000000000000ll;
+
 long OffsetSecondsAtUnix(int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
-    if (!localtime_r(&t, &local))
-        return 0;
+    if (!localtime_r(&t, &local)) return 0;
     return local.tm_gmtoff;
+}
+
+// Raw ticks, as UTC moments may fall before year 1 once a zone's offset is taken off.
+int64_t OffsetTicksAtUtc(int64_t utcTicks) {
+    return static_cast<int64_t>(OffsetSecondsAtUnix(UnixSecondsOf(utcTicks))) * kTicksPerSecond;
+}
+
+int64_t LocalToUtcTicks(int64_t localTicks) {
+    // The offset of a wall time: read it at that time taken as UTC, then once more at the
+    // guess, which corrects it across a zone change.
+    int64_t guess = localTicks - OffsetTicksAtUtc(localTicks);
+    return localTicks - OffsetTicksAtUtc(guess);
 }
 }  // namespace
 
@@ -108,23 +123,36 @@ DateTime DateTime::Date() const {
 }
 
 TimeSpan DateTime::LocalOffsetAt(DateTime utc) {
-    return {static_cast<int64_t>(OffsetSecondsAtUnix(UnixSecondsOf(utc.ticks_))) * kTicksPerSecond};
+    return {OffsetTicksAtUtc(utc.ticks_)};
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local)
-        return *this;
-    return DateTime(ticks_ + LocalOffsetAt(*this).ticks, DateTimeKind::Local);
+    if (kind_ == DateTimeKind::Local) return *this;
+    return DateTime(ticks_ + OffsetTicksAtUtc(ticks_), DateTimeKind::Local);
+}
+
+int64_t DateTime::ToBinary() const {
+    if (kind_ != DateTimeKind::Local) {
+        return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | (static_cast<uint64_t>(kind_) << 62));
+    }
+    int64_t utc = LocalToUtcTicks(ticks_);
+    if (utc < 0) utc += kTicksCeiling;  // just before year 1 in UTC: wraps, as the form allows
+    return static_cast<int64_t>(static_cast<uint64_t>(utc) | kLocalMask);
+}
+
+DateTime DateTime::FromBinary(int64_t data) {
+    const uint64_t bits = static_cast<uint64_t>(data);
+    if (bits & kLocalMask) {
+        int64_t utc = static_cast<int64_t>(bits & kTicksMask);
+        if (utc > kTicksCeiling - TimeSpan::kTicksPerDay) utc -= kTicksCeiling;
+        return DateTime(utc + OffsetTicksAtUtc(utc), DateTimeKind::Local);
+    }
+    return DateTime(static_cast<int64_t>(bits & kTicksMask), static_cast<DateTimeKind>(bits >> 62));
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc)
-        return *this;
-    // The offset of a local wall time: take the offset at the moment read as UTC, then
-    // correct once for a zone change between the two readings.
-    int64_t guess = ticks_ - LocalOffsetAt(DateTime(ticks_, DateTimeKind::Utc)).ticks;
-    int64_t utc = ticks_ - LocalOffsetAt(DateTime(guess, DateTimeKind::Utc)).ticks;
-    return DateTime(utc, DateTimeKind::Utc);
+    if (kind_ == DateTimeKind::Utc) return *this;
+    return DateTime(LocalToUtcTicks(ticks_), DateTimeKind::Utc);
 }
 
 std::string DateTime::ToIsoString() const {

@@ -32,7 +32,7 @@ public:
 
     constexpr DateTime() = default;
     // Ticks are clamped to [0, kMaxTicks].
-    DateTime(int64_t ticks, DateTimeKind kind);
+    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     // Month 1-12, day 1-31; out-of-range parts carry over.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
@@ -61,6 +61,13 @@ public:
     DateTime AddSeconds(double s) const { return Add(TimeSpan::FromSeconds(s)); }
     DateTime AddDays(double d) const { return Add(TimeSpan::FromDays(d)); }
     TimeSpan operator-(const DateTime& other) const { return {ticks_ - other.ticks_}; }
+    double SecondsSince(const DateTime& other) const { return (*this - other).TotalSeconds(); }
+
+    // The 64-bit form saved dates use: ticks in bits 0-61, the kind in bits 62-63; a local
+    // time is stored as its UTC ticks (so its number is negative) and read back into the
+    // device's current zone.
+    int64_t ToBinary() const;
+    static DateTime FromBinary(int64_t data);
 
     // Compares ticks only, as the kind is a label.
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }

@@ -45,6 +45,28 @@ TEST_F(DateTimeTest, LocalAndUtcFollowDaylightSaving) {
     }
 }
 
+TEST_F(DateTimeTest, BinaryFormKeepsKindAndStoresLocalTimesAsUtc) {
+    struct Case {
+        DateTime date;
+        bool negative;
+    };
+    for (const Case& c :
+         {Case{DateTime(2026, 3, 29, 3, 30, 0, DateTimeKind::Local), true},
+          Case{DateTime(2026, 10, 25, 1, 30, 0, DateTimeKind::Local), true},
+          Case{DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc), false}, Case{DateTime(1, 1, 1), false},
+          Case{DateTime(1, 1, 1, 0, 0, 0, DateTimeKind::Local), true}}) {
+        int64_t binary = c.date.ToBinary();
+        EXPECT_EQ(binary < 0, c.negative) << c.date.ToIsoString();
+        DateTime back = DateTime::FromBinary(binary);
+        EXPECT_EQ(back.Ticks(), c.date.Ticks()) << c.date.ToIsoString();
+        EXPECT_EQ(back.Kind(), c.date.Kind());
+    }
+    DateTime summer(2026, 7, 1, 14, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(static_cast<uint64_t>(summer.ToBinary()) & 0x3FFFFFFFFFFFFFFFull,
+              static_cast<uint64_t>(DateTime(2026, 7, 1, 12, 0, 0).Ticks()))
+        << "the UTC ticks, two hours behind Berlin in summer";
+}
+
 TEST_F(DateTimeTest, NowIsLocalAndNearUtcNow) {
     DateTime now = DateTime::Now();
     EXPECT_EQ(now.Kind(), DateTimeKind::Local);
