@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -130,28 +131,8 @@ BENCHMARK(DirectCrowd);
 BENCHMARK(NavBuildFromScratch)->Unit(benchmark::kMillisecond);
 BENCHMARK(NavReloadCached)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the pair can be compared.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double direct = reporter.times["DirectCrowd"];
-    if (direct > 0) {
-        std::printf("Agents  our layer / direct DetourCrowd: %.2f (target 1.2 or less)\n",
-                    reporter.times["OurAgents"] / direct);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, {{"Agents", "OurAgents", "DirectCrowd", "DetourCrowd"}});
 }

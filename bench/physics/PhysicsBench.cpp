@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -165,29 +166,11 @@ BENCHMARK(BulletRays);
 BENCHMARK(OurSweeps);
 BENCHMARK(BulletSweeps);
 
-// Keeps each run's time per iteration so the pairs can be compared.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* what : {"Step", "Rays", "Sweeps"}) {
-        double ours = reporter.times[std::string("Our") + what];
-        double direct = reporter.times[std::string("Bullet") + what];
-        if (direct > 0)
-            std::printf("%-7s our layer / direct Bullet: %.2f (target 1.2 or less)\n", what, ours / direct);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv,
+                                {{"Step", "OurStep", "BulletStep", "Bullet"},
+                                 {"Rays", "OurRays", "BulletRays", "Bullet"},
+                                 {"Sweeps", "OurSweeps", "BulletSweeps", "Bullet"}});
 }
