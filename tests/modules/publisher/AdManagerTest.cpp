@@ -186,18 +186,40 @@ TEST_F(AdManagerTest, RewardedRequestsWithoutAnAdAnswerAtOnceAndANewerOneReplace
     StepSeconds(settings.ads.showSeconds + 2);
     EXPECT_EQ(answers, (std::vector<std::string>{"early False", "second False"}));
 
-    // A reward already reported, its answer a frame away, is not handed to a newer request.
-    StepSeconds(6);
-    manager.ShowRewardedVideo("third", answer("third "));
-    ASSERT_NE(ads->ShowingAd(), nullptr);
-    ads->Events(AdFormat::Rewarded).rewardReceived.Raise(*ads->ShowingAd(), engine::AdReward{"coin", 1});
-    manager.ShowRewardedVideo("fourth", answer("fourth "));
-    StepSeconds(settings.ads.showSeconds + 2);
-    EXPECT_EQ(answers, (std::vector<std::string>{"early False", "second False", "fourth False"}));
-
     manager.IsCheating = true;
     manager.ShowRewardedVideo("cheat", answer("cheat "));
     EXPECT_EQ(answers.back(), "cheat True");
+}
+
+// Asks for a rewarded video from its frame update as soon as one is loaded.
+class EagerRequester : public engine::Behaviour {
+public:
+    void Update() override {
+        AdManager* ads = AdManager::Ins();
+        if (armed && ads->IsRewardedReady()) {
+            armed = false;
+            ads->ShowRewardedVideo("second",
+                                   [this](bool ok) { answers.push_back("second " + engine::ToText(ok)); });
+        }
+    }
+    bool armed = false;
+    std::vector<std::string> answers;
+};
+
+TEST_F(AdManagerTest, ARewardOnItsWayIsNotHandedToANewerRequest) {
+    WithoutAppOpen();
+    Format(settings, AdFormat::Rewarded).loadSeconds = 0;  // reloaded before the answer is due
+    settings.ads.showSeconds = 1000;
+    AdManager& manager = CreateAds();
+    auto& requester = Create<EagerRequester>();
+    StepSeconds(1);
+    manager.ShowRewardedVideo("first",
+                              [&](bool ok) { requester.answers.push_back("first " + engine::ToText(ok)); });
+    ads->CloseShowingAd();
+    requester.armed = true;
+    StepSeconds(1);
+    ASSERT_FALSE(requester.armed) << "the second request was made";
+    EXPECT_EQ(requester.answers, std::vector<std::string>{}) << "the second ad is still on screen";
 }
 
 TEST_F(AdManagerTest, RewardedLoadFailuresAreRetriedThreeTimesUntilTheNextShow) {
