@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modules/zem/GUI/GUIController.h"
+#include "modules/zem/GUI/RateGUI.h"
+#include "modules/zem/GUI/ScreenKitTypes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ZemExtension {
+namespace {
+
+// The game's own templates, loaded as the game loads them.
+class ScreenTemplatesTest : public engine::testing::EngineFixture {
+protected:
+    ScreenTemplatesTest() {
+        engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
+                                            "../../../../content");
+        engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
+        engine::TypeRegistry::RegisterComponent<engine::CanvasGroup>("CanvasGroup");
+        engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
+        engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
+        engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
+        engine::TypeRegistry::RegisterComponent<engine::Button>("Button");
+        RegisterScreenKitTypes();
+    }
+    ~ScreenTemplatesTest() override {
+        engine::Resources::UnloadAll();
+        engine::Application::SetContentPath({});
+    }
+};
+
+TEST_F(ScreenTemplatesTest, EveryTemplateLoadsWithoutErrors) {
+    for (const char* path :
+         {"GUI/RateGUI", "Prefabs/NoInternetGUI", "Prefabs/TransitionGUI", "Prefabs/ClickTutorial"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        auto loaded = engine::Resources::Load<engine::Template>(path);
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(engine::Instantiate(loaded->Root()), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    }
+}
+
+TEST_F(ScreenTemplatesTest, RateWindowOpensWiredToItsStarsAndButtons) {
+    RateGUI* rate = GUIController::Ins()->Open<RateGUI>();
+    ASSERT_NE(rate, nullptr);
+    ASSERT_EQ(rate->stars.size(), 5u);
+    int picked = -1;
+    RateGUI::OnRate().Subscribe(*rate, [&](int star) { picked = star; });
+    rate->stars[3]->gameObject().GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(picked, 4);
+    Step(60);
+    EXPECT_FALSE(rate->gameObject().ActiveSelf());
+    EXPECT_EQ(rate->stars[3]->Star(), 4) << "stars of the instance, not the template";
+}
+
+}  // namespace
+}  // namespace ZemExtension
