@@ -35,6 +35,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
+    if (inWorld_) PhysicsWorld::Current().ShapeChanged();
 }
 
 void Collider::OnEnable() {

@@ -558,8 +558,29 @@ void PhysicsWorld::WriteToTransforms() {
     }
 }
 
+// Only shapes, not poses: queries see colliders where the last step put them.
+void PhysicsWorld::RebuildChangedShapes() {
+    if (!shapesDirty_) return;
+    shapesDirty_ = false;
+    std::vector<Collider*> reshaped;
+    for (Collider* c : impl_->standalone) {
+        if (c->shapeDirty_) reshaped.push_back(c);
+    }
+    for (Collider* c : reshaped) {
+        Detach(*c);
+        Attach(*c);
+    }
+    for (Rigidbody* body : impl_->bodies) {
+        for (Collider* c : body->colliders_) {
+            if (c->shapeDirty_) body->compoundDirty_ = true;
+        }
+        if (body->compoundDirty_) RebuildBody(*body);
+    }
+}
+
 void PhysicsWorld::Step(FrameStage stage) {
     if (stage != FrameStage::PhysicsStep) return;
+    shapesDirty_ = false;
     SyncFromTransforms();
     impl_->world.stepSimulation(Time::DeltaTime(), 0);
     WriteToTransforms();
@@ -695,6 +716,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 
 std::vector<RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction, float maxDistance,
                                           QueryFilter filter, RaycastHit* first) {
+    RebuildChangedShapes();
     Vector3 dir = Vec3::Normalized(direction);
     float length = std::min(maxDistance, kMaxCastDistance);
     if (dir == Vec3::zero || !(length > 0)) return {};
@@ -711,6 +733,7 @@ std::vector<RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction, flo
 std::vector<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, Vector3 center, Quaternion rotation,
                                             Vector3 direction, float maxDistance, QueryFilter filter,
                                             RaycastHit* first) {
+    RebuildChangedShapes();
     Vector3 dir = Vec3::Normalized(direction);
     float length = std::min(maxDistance, kMaxCastDistance);
     if (dir == Vec3::zero || !(length > 0)) return {};
@@ -800,6 +823,7 @@ std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(Vector3 point1, Vector3 poi
 
 std::vector<Collider*> PhysicsWorld::Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                              QueryFilter filter) {
+    RebuildChangedShapes();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(Pose(center, rotation));

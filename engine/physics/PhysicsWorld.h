@@ -87,6 +87,8 @@ public:
     void SettingsChanged(Rigidbody& body);
     // A collider destroyed without leaving first: forgotten with no callbacks.
     void DropCollider(Collider& collider);
+    // A collider in the world changed size: queries rebuild its shape before they run.
+    void ShapeChanged() { shapesDirty_ = true; }
 
 private:
     enum class Contact { Enter, Stay, Exit };
@@ -96,12 +98,14 @@ private:
     void Regroup(Rigidbody& body);
     void RebuildBody(Rigidbody& body);
     void SyncFromTransforms();
+    void RebuildChangedShapes();
     void WriteToTransforms();
     std::vector<TouchingPair> GatherPairs();
     void DispatchContacts(std::vector<TouchingPair> found);
     void DeliverBoth(const TouchingPair& pair, Contact kind);
     void Deliver(Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA, Contact kind);
     bool HitsTriggers(const QueryFilter& filter) const;
+    bool shapesDirty_ = false;
     // With first, only the nearest hit, written there; otherwise every hit.
     std::vector<RaycastHit> Ray(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter,
                                 RaycastHit* first);

@@ -203,3 +203,21 @@ TEST_F(QueryTest, CastsFindCollidersOfBodiesAndLayerMatrixKeepsPairsApart) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(QueryTest, AResizedColliderIsSeenAtItsNewSizeByTheNextQuery) {
+    GameObject* wall = GameObject::Find("Wall");
+    ASSERT_NE(wall, nullptr);
+    auto* box = wall->GetComponent<BoxCollider>();
+    box->SetSize({4, 4, 5});  // now reaches back to z = 3
+    RaycastHit hit;
+    QueryFilter solidOnly;
+    ASSERT_TRUE(world().Raycast(kOrigin, Vec3::forward, hit, 20, solidOnly));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 3, 1e-3) << "before any physics step";
+}
+
+}  // namespace
+}  // namespace engine
