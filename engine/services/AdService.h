@@ -63,6 +63,8 @@ public:
     // onInitialized runs on a later frame once the service is ready.
     virtual void Initialize(const AdInitSettings& settings, std::function<void()> onInitialized) = 0;
     virtual bool IsInitialized() const = 0;
+    // The network's country for this player, as a two-letter code; empty when unknown.
+    virtual std::string CountryCode() const = 0;
 
     // A banner is created hidden and loads at once.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position, Color background) = 0;

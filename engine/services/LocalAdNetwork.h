@@ -28,6 +28,7 @@ public:
 
     void Initialize(const AdInitSettings& settings, std::function<void()> onInitialized) override;
     bool IsInitialized() const override { return initialized_; }
+    std::string CountryCode() const override { return settings_.countryCode; }
     void CreateBanner(const std::string& adUnitId, BannerPosition position, Color background) override;
     void HideBanner(const std::string& adUnitId) override;
     void Load(AdFormat format, const std::string& adUnitId) override;

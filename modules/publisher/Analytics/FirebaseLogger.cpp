@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/AdService.h"
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/Analytics/FirebaseAnaliticsExtension.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
@@ -24,10 +24,9 @@ void SendEvent(const std::string& eventName, const std::vector<engine::Analytics
         analytics->LogEvent(FirebaseAnaliticsExtension::ToFireBaseEvent(eventName), parameters);
 }
 
-// The local ad network is the only one that tells its country; others give none.
 std::string AdCountryCode() {
-    auto* local = engine::Engine::Current().GetSystem<engine::LocalAdNetwork>();
-    return local ? local->Settings().countryCode : std::string();
+    auto* ads = engine::Engine::Current().GetSystem<engine::AdService>();
+    return ads ? ads->CountryCode() : std::string();
 }
 
 }  // namespace
