@@ -2,9 +2,13 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "modules/zem/Animations/AnimationEventTrigger.h"
+#include "modules/zem/Animations/BGLoop.h"
 #include "modules/zem/Animations/ClockWiseAnimation.h"
+#include "modules/zem/Animations/ColoringAnim.h"
 #include "modules/zem/Animations/ComplexYoyoAnimation.h"
+#include "modules/zem/Animations/FadingSpriteRenderer.h"
 #include "modules/zem/Animations/LoadingTextAnim.h"
+#include "modules/zem/Animations/MaterialOffsetAnim.h"
 #include "modules/zem/Animations/ScaleAnim.h"
 #include "modules/zem/Animations/ShakingAnim.h"
 #include "modules/zem/Animations/SpinningAnim.h"
@@ -19,11 +23,16 @@
 #include "modules/zem/GUI/RateStar.h"
 #include "modules/zem/GUI/ScrollSnapRect.h"
 #include "modules/zem/GUI/TransitionGUI.h"
+#include "modules/zem/GUI/Widgets/AutoMatchCanvas.h"
 #include "modules/zem/GUI/Widgets/ButtonScale.h"
+#include "modules/zem/GUI/Widgets/FpsLogger.h"
 #include "modules/zem/GUI/Widgets/GetPointBar.h"
+#include "modules/zem/GUI/Widgets/ImageFillFollow.h"
 #include "modules/zem/GUI/Widgets/JumpIcon.h"
 #include "modules/zem/GUI/Widgets/Timer.h"
+#include "modules/zem/GUI/Widgets/ToggleAlphaGroup.h"
 #include "modules/zem/GUI/Widgets/ToggleButton.h"
+#include "modules/zem/GUI/Widgets/UpdateCanvasSafeSize.h"
 #include "modules/zem/GUI/Widgets/VibrateToggler.h"
 #include "modules/zem/Packages/Audio/AudioItem.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
@@ -31,6 +40,9 @@
 #include "modules/zem/Packages/Audio/AudioToggle.h"
 #include "modules/zem/Packages/ClickTutorial/ClickTutorial.h"
 #include "modules/zem/Packages/ClickTutorial/TutorialHoleController.h"
+#include "modules/zem/Packages/Dialogue/Speech.h"
+#include "modules/zem/Packages/Followers/TransformFollowerManager.h"
+#include "modules/zem/Packages/Followers/UIFollowPoint.h"
 
 namespace ZemExtension {
 
@@ -68,6 +80,19 @@ void RegisterScreenKitTypes() {
         REGISTER_COMPONENT(LoadingTextAnim);
         REGISTER_COMPONENT(ClickTutorial);
         REGISTER_COMPONENT(TutorialHoleController);
+        REGISTER_COMPONENT(ColoringAnim);
+        REGISTER_COMPONENT(FadingSpriteRenderer);
+        REGISTER_COMPONENT(MaterialOffsetAnim);
+        REGISTER_COMPONENT(BGLoop);
+        REGISTER_COMPONENT(AutoMatchCanvas);
+        REGISTER_COMPONENT(UpdateCanvasSafeSize);
+        REGISTER_COMPONENT(FpsLogger);
+        REGISTER_COMPONENT(ImageFillFollow);
+        REGISTER_COMPONENT(ToggleAlphaGroup);
+        REGISTER_COMPONENT(Speech);
+        REGISTER_COMPONENT(TransformFollowerManager);
+        REGISTER_COMPONENT(TransformFollowerUI);
+        REGISTER_COMPONENT(BasicFP);
         return true;
     }();
     (void)registered;

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "modules/zem/Animations/ColoringAnim.h"
 #include "modules/zem/Animations/LoadingTextAnim.h"
 #include "modules/zem/Animations/ScaleAnim.h"
 #include "modules/zem/Animations/SpinningAnim.h"
@@ -42,6 +44,27 @@ TEST_F(LoopingAnimTest, StopRestoresTheRestingLook) {
     Step(20);
     EXPECT_EQ(go->transform().LocalScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_NEAR(go->transform().LocalEulerAngles().y, 0, 1e-3);
+}
+
+TEST_F(LoopingAnimTest, ColouringCyclesTheImageOnGameTimeAndAnEmptyListChangesNothing) {
+    for (bool withColours : {true, false}) {
+        engine::GameObject* go = engine::GameObject::Create("Glow");
+        go->SetActive(false);
+        engine::Image& image = go->AddComponent<engine::Image>();
+        image.SetColor(engine::Color::White());
+        auto& colouring = go->AddComponent<ColoringAnim>();
+        colouring.timeDo = 0.5f;
+        if (withColours) colouring.colors = {engine::Color::Red(), engine::Color::Blue()};
+        go->SetActive(true);
+        Step(33);  // red reached, on the way to blue
+        const engine::Color reached = image.GetColor();
+        EXPECT_EQ(reached.r > 0.5f && reached.g == 0, withColours);
+        engine::Time::SetTimeScale(0);
+        Step(60);
+        EXPECT_EQ(image.GetColor(), reached) << "game time stands still";
+        if (!withColours) EXPECT_EQ(reached, engine::Color::White());
+        engine::Time::SetTimeScale(1);
+    }
 }
 
 }  // namespace
