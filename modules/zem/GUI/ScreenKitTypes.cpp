@@ -18,6 +18,7 @@
 #include "modules/zem/GUI/GraphicFade.h"
 #include "modules/zem/GUI/GraphicMove.h"
 #include "modules/zem/GUI/GraphicScale.h"
+#include "modules/zem/GUI/NestedChildScrollRect.h"
 #include "modules/zem/GUI/NoInternetGUI.h"
 #include "modules/zem/GUI/RateGUI.h"
 #include "modules/zem/GUI/RateStar.h"
@@ -59,6 +60,7 @@ void RegisterScreenKitTypes() {
         REGISTER_COMPONENT(NoInternetGUI);
         REGISTER_COMPONENT(TransitionGUI);
         REGISTER_COMPONENT(ScrollSnapRect);
+        REGISTER_COMPONENT(NestedChildScrollRect);
         REGISTER_COMPONENT(ButtonScale);
         REGISTER_COMPONENT(ToggleButton);
         REGISTER_COMPONENT(VibrateToggler);
