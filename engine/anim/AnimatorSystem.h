@@ -1,6 +1,7 @@
 #pragma once
 // Advances every active and enabled animator once a frame, at the animation stage, each on
-// the clock of its update mode. Animators join it when enabled.
+// the clock of its update mode, then puts the poses on the humanoid rigs' bones. Animators
+// and rigs join it when enabled.
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Animator;
+class HumanoidRig;
 
 class AnimatorSystem : public EngineSystem {
 public:
@@ -19,11 +21,15 @@ public:
 
 private:
     friend class Animator;
+    friend class HumanoidRig;
     void Add(Animator& animator);
     void Remove(Animator& animator);
+    void Add(HumanoidRig& rig);
+    void Remove(HumanoidRig& rig);
 
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Animator>> running_;  // this frame's list: animators may join or leave
+    std::vector<Ref<HumanoidRig>> rigs_;
 };
 
 }  // namespace engine

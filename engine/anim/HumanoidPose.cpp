@@ -4,31 +4,36 @@ namespace engine {
 
 namespace {
 struct BoneRest {
+    std::string_view name;
     HumanBone parent;
     Vector3 offset;
 };
 
 constexpr std::array<BoneRest, HumanBoneCount> rest{{
-    {HumanBone::Hips, {0, 0.95f, 0}},
-    {HumanBone::Hips, {0, 0.25f, 0}},
-    {HumanBone::Spine, {0, 0.45f, 0}},
-    {HumanBone::Spine, {-0.2f, 0.38f, 0}},
-    {HumanBone::LeftUpperArm, {0, -0.28f, 0}},
-    {HumanBone::LeftLowerArm, {0, -0.26f, 0}},
-    {HumanBone::Spine, {0.2f, 0.38f, 0}},
-    {HumanBone::RightUpperArm, {0, -0.28f, 0}},
-    {HumanBone::RightLowerArm, {0, -0.26f, 0}},
-    {HumanBone::Hips, {-0.1f, -0.05f, 0}},
-    {HumanBone::LeftUpperLeg, {0, -0.45f, 0}},
-    {HumanBone::LeftLowerLeg, {0, -0.42f, 0}},
-    {HumanBone::Hips, {0.1f, -0.05f, 0}},
-    {HumanBone::RightUpperLeg, {0, -0.45f, 0}},
-    {HumanBone::RightLowerLeg, {0, -0.42f, 0}},
+    {"Hips", HumanBone::Hips, {0, 0.95f, 0}},
+    {"Spine", HumanBone::Hips, {0, 0.25f, 0}},
+    {"Head", HumanBone::Spine, {0, 0.45f, 0}},
+    {"LeftUpperArm", HumanBone::Spine, {-0.2f, 0.38f, 0}},
+    {"LeftLowerArm", HumanBone::LeftUpperArm, {0, -0.28f, 0}},
+    {"LeftHand", HumanBone::LeftLowerArm, {0, -0.26f, 0}},
+    {"RightUpperArm", HumanBone::Spine, {0.2f, 0.38f, 0}},
+    {"RightLowerArm", HumanBone::RightUpperArm, {0, -0.28f, 0}},
+    {"RightHand", HumanBone::RightLowerArm, {0, -0.26f, 0}},
+    {"LeftUpperLeg", HumanBone::Hips, {-0.1f, -0.05f, 0}},
+    {"LeftLowerLeg", HumanBone::LeftUpperLeg, {0, -0.45f, 0}},
+    {"LeftFoot", HumanBone::LeftLowerLeg, {0, -0.42f, 0}},
+    {"RightUpperLeg", HumanBone::Hips, {0.1f, -0.05f, 0}},
+    {"RightLowerLeg", HumanBone::RightUpperLeg, {0, -0.45f, 0}},
+    {"RightFoot", HumanBone::RightLowerLeg, {0, -0.42f, 0}},
 }};
 }  // namespace
 
 HumanBone ParentBone(HumanBone bone) {
     return rest[static_cast<int>(bone)].parent;
+}
+
+std::string_view HumanBoneName(HumanBone bone) {
+    return rest[static_cast<int>(bone)].name;
 }
 
 HumanoidPose::HumanoidPose() {

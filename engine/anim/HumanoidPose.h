@@ -3,6 +3,7 @@
 // relative to the animator's object), in metres for a figure about 1.8 m tall standing on
 // its object's origin, facing +Z.
 #include <array>
+#include <string_view>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
@@ -31,6 +32,8 @@ inline constexpr int HumanBoneCount = static_cast<int>(HumanBone::Count);
 
 // Hips for the hips, else the bone this one hangs from.
 HumanBone ParentBone(HumanBone bone);
+// The enumerator's name ("LeftUpperArm"), which is also the name of the bone's object.
+std::string_view HumanBoneName(HumanBone bone);
 
 struct BoneTransform {
     Vector3 position{0, 0, 0};

@@ -1,5 +1,6 @@
 #include "engine/ik/BipedIK.h"
 
+#include "engine/anim/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/RemapFieldReferences.h"
 #include "engine/ik/GrounderIK.h"
@@ -9,6 +10,16 @@ namespace engine {
 
 void BipedIK::SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transform* end) {
     chains_[static_cast<size_t>(limb)] = {upper, lower, end};
+}
+
+void BipedIK::SetLimbs(const HumanoidRig& rig) {
+    auto limb = [&](BipedLimb limb, HumanBone upper, HumanBone lower, HumanBone end) {
+        SetLimb(limb, rig.Bone(upper), rig.Bone(lower), rig.Bone(end));
+    };
+    limb(BipedLimb::LeftArm, HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand);
+    limb(BipedLimb::RightArm, HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand);
+    limb(BipedLimb::LeftLeg, HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot);
+    limb(BipedLimb::RightLeg, HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot);
 }
 
 Transform* BipedIK::LimbEnd(BipedLimb limb) const {
@@ -21,8 +32,7 @@ void BipedIK::RemapReferences(const CloneMap& map) {
 
 void BipedIK::LateUpdate() {
     auto* grounder = GetComponent<GrounderIK>();
-    if (grounder && grounder->Enabled())
-        grounder->PlaceFeet(*this);
+    if (grounder && grounder->Enabled()) grounder->PlaceFeet(*this);
     Solve();
 }
 
@@ -31,8 +41,7 @@ void BipedIK::Solve() {
     for (size_t i = 0; i < chains_.size(); ++i) {
         const Chain& chain = chains_[i];
         const IKEffector& effector = effectors_[i];
-        if (!chain.upper || !chain.lower || !chain.end)
-            continue;
+        if (!chain.upper || !chain.lower || !chain.end) continue;
         if (effector.positionWeight > 0) {
             // Elbows bend back and knees forward when the limb starts out straight.
             bool leg = i >= static_cast<size_t>(BipedLimb::LeftLeg);

@@ -2,6 +2,8 @@
 // Reaches hands and feet of a humanoid rig to their effectors after the frame's animation
 // (in the late update). Each limb is a chain of three bone transforms; a limb without bones
 // is left alone. A GrounderIK on the same object places the feet first when it is enabled.
+// With a HumanoidRig the animator's pose is on the bones by then, so IK adjusts this frame's
+// pose and the next frame's pose starts over from the animation.
 #include <array>
 
 #include "engine/core/Behaviour.h"
@@ -14,10 +16,14 @@ namespace engine {
 
 enum class BipedLimb { LeftArm, RightArm, LeftLeg, RightLeg };
 
+class HumanoidRig;
+
 class BipedIK : public Behaviour {
 public:
     // upper, lower, end: shoulder, elbow, hand or hip, knee, foot.
     void SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transform* end);
+    // All four limbs from the rig's arm and leg bones.
+    void SetLimbs(const HumanoidRig& rig);
     Transform* LimbEnd(BipedLimb limb) const;
     IKEffector& Effector(BipedLimb limb) { return effectors_[static_cast<size_t>(limb)]; }
     const IKEffector& Effector(BipedLimb limb) const { return effectors_[static_cast<size_t>(limb)]; }
