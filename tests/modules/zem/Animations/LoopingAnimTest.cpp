@@ -62,7 +62,9 @@ TEST_F(LoopingAnimTest, ColouringCyclesTheImageOnGameTimeAndAnEmptyListChangesNo
         engine::Time::SetTimeScale(0);
         Step(60);
         EXPECT_EQ(image.GetColor(), reached) << "game time stands still";
-        if (!withColours) EXPECT_EQ(reached, engine::Color::White());
+        if (!withColours) {
+            EXPECT_EQ(reached, engine::Color::White());
+        }
         engine::Time::SetTimeScale(1);
     }
 }
