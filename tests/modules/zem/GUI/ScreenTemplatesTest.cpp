@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "modules/zem/Extensions/ZemEManager.h"
 #include "modules/zem/GUI/GUIController.h"
 #include "modules/zem/GUI/RateGUI.h"
 #include "modules/zem/GUI/ScreenKitTypes.h"
+#include "modules/zem/Packages/ClickTutorial/ClickTutorial.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ZemExtension {
@@ -64,6 +67,24 @@ TEST_F(ScreenTemplatesTest, RateWindowOpensWiredToItsStarsAndButtons) {
     Step(60);
     EXPECT_FALSE(rate->gameObject().ActiveSelf());
     EXPECT_EQ(rate->stars[3]->Star(), 4) << "stars of the instance, not the template";
+}
+
+TEST_F(ScreenTemplatesTest, ClickTutorialOverlayPausesUntilTheTaughtButtonIsPressed) {
+    ClickTutorial::RegisterOverlay();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* play = engine::GameObject::Create("Play", &canvas->transform());
+    play->AddComponent<engine::RectTransform>().SetSizeDelta({200, 80});
+    engine::Button& button = play->AddComponent<engine::Button>();
+    int finished = 0;
+    ZemEManager::Ins()->ShowClickTutorial(canvas->transform(), play->transform(), [&] { ++finished; });
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_NE(canvas->GetComponentInChildren<ClickTutorial>(), nullptr);
+    button.Press();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_EQ(canvas->GetComponentInChildren<ClickTutorial>(), nullptr) << "back in the pool";
+    ZemEManager::SetClickTutorialOverlay(nullptr);  // other suites run without one
 }
 
 }  // namespace
