@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/HumanoidRig.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -70,6 +74,41 @@ private:
     }
 
     std::shared_ptr<GameObject> crate_;
+};
+
+// Idle until told to move, then running.
+constexpr const char* runnerController = R"({
+  "parameters": [{"name": "Speed", "type": "Float"}],
+  "layers": [{"name": "Base", "defaultState": "Idle",
+    "states": [
+      {"name": "Idle", "length": 1.5, "loop": true, "motion": "Idle",
+       "transitions": [{"to": "Run", "duration": 0.2,
+                        "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]}]},
+      {"name": "Run", "length": 0.6, "loop": true, "motion": "Run",
+       "transitions": [{"to": "Idle", "duration": 0.2,
+                        "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]}]}]
+})";
+
+// Runs laps in front of the props, starting on the left, facing the way it goes.
+class Runner : public Behaviour {
+public:
+    Vector3 centre{0, 0, -1};
+    float radius = 3;
+    float speed = 3;  // metres per second
+
+    void Start() override { animator_ = GetComponent<Animator>(); }
+
+    void Update() override {
+        angle_ += speed / radius * Time::DeltaTime();
+        transform().SetPosition(centre + Vector3{radius * std::cos(angle_), 0, radius * std::sin(angle_)});
+        transform().SetForward({-std::sin(angle_), 0, std::cos(angle_)});
+        if (animator_) animator_->SetFloat(speedHash, speed);
+    }
+
+private:
+    static inline const int speedHash = Animator::StringToHash("Speed");
+    Ref<Animator> animator_;
+    float angle_ = Mathf::PI;
 };
 
 // A rectangle anchored to a corner of its parent (anchor and pivot both there).
@@ -174,6 +213,11 @@ void RegisterDemoScene(SceneManager& scenes) {
         text.SetFontSize(48);
         text.SetCharacterSize(0.05f);
         text.SetAnchor(TextAnchor::MiddleCenter);
+
+        GameObject* runner = GameObject::Create("Runner");
+        runner->AddComponent<Animator>().SetController(AnimatorController::Parse(runnerController, "Runner"));
+        runner->AddComponent<HumanoidRig>();
+        runner->AddComponent<Runner>();
 
         GameObject::Create("Dropper")->AddComponent<Dropper>();
         GameObject::Create("Hud")->AddComponent<DemoHud>();
