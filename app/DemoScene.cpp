@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanoidRig.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
