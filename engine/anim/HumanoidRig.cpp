@@ -60,7 +60,14 @@ Transform* FindDescendant(const Transform& parent, std::string_view name) {
 }
 }  // namespace
 
-void HumanoidRig::Awake() {
+Transform* HumanoidRig::Bone(HumanBone bone) {
+    EnsureBound();
+    return bones_[static_cast<int>(bone)].Get();
+}
+
+void HumanoidRig::EnsureBound() {
+    if (bound_) return;
+    bound_ = true;
     if (!BindByName()) BuildDefaultFigure();
 }
 
@@ -73,6 +80,8 @@ void HumanoidRig::OnDisable() {
 }
 
 void HumanoidRig::RemapReferences(const CloneMap& map) {
+    for (Ref<Transform>& bone : bones_)
+        bone = map.Remap(bone);
     animator_ = map.Remap(animator_);
 }
 
@@ -95,7 +104,8 @@ void HumanoidRig::BuildDefaultFigure() {
     // Parents come first in the bone order, so each bone's parent exists when it is made.
     for (int i = 0; i < HumanBoneCount; ++i) {
         auto bone = static_cast<HumanBone>(i);
-        Transform* parent = bone == HumanBone::Hips ? &transform() : Bone(ParentBone(bone));
+        Transform* parent =
+            bone == HumanBone::Hips ? &transform() : bones_[static_cast<int>(ParentBone(bone))].Get();
         Transform& boneTransform = GameObject::Create(std::string(HumanBoneName(bone)), parent)->transform();
         boneTransform.SetLocalPositionAndRotation(standing.Local(bone).position,
                                                   standing.Local(bone).rotation);
@@ -116,6 +126,7 @@ void HumanoidRig::ApplyAnimatorPose() {
 }
 
 void HumanoidRig::ApplyPose(const HumanoidPose& pose) {
+    EnsureBound();
     const Transform& root = transform();
     // Set in world space, parents first, so that bones nested in any way land the same.
     for (int i = 0; i < HumanBoneCount; ++i) {

@@ -12,7 +12,7 @@ void BipedIK::SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transf
     chains_[static_cast<size_t>(limb)] = {upper, lower, end};
 }
 
-void BipedIK::SetLimbs(const HumanoidRig& rig) {
+void BipedIK::SetLimbs(HumanoidRig& rig) {
     auto limb = [&](BipedLimb limb, HumanBone upper, HumanBone lower, HumanBone end) {
         SetLimb(limb, rig.Bone(upper), rig.Bone(lower), rig.Bone(end));
     };

@@ -23,7 +23,7 @@ public:
     // upper, lower, end: shoulder, elbow, hand or hip, knee, foot.
     void SetLimb(BipedLimb limb, Transform* upper, Transform* lower, Transform* end);
     // All four limbs from the rig's arm and leg bones.
-    void SetLimbs(const HumanoidRig& rig);
+    void SetLimbs(HumanoidRig& rig);
     Transform* LimbEnd(BipedLimb limb) const;
     IKEffector& Effector(BipedLimb limb) { return effectors_[static_cast<size_t>(limb)]; }
     const IKEffector& Effector(BipedLimb limb) const { return effectors_[static_cast<size_t>(limb)]; }

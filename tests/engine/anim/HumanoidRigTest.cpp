@@ -38,7 +38,7 @@ protected:
     // Every bound bone where the character's animator poses it this frame.
     static void ExpectPosed(const GameObject& character) {
         const Transform& root = character.transform();
-        const HumanoidRig& rig = *character.GetComponent<HumanoidRig>();
+        HumanoidRig& rig = *character.GetComponent<HumanoidRig>();
         const HumanoidPose& pose = character.GetComponent<Animator>()->Pose();
         for (int i = 0; i < HumanBoneCount; ++i) {
             const Transform* bone = rig.Bone(Nth(i));
@@ -81,6 +81,8 @@ TEST_F(HumanoidRigTest, CharacterWithoutBonesGetsADrawnFigurePosedEveryFrame) {
 
 TEST_F(HumanoidRigTest, AuthoredBonesAreKeptWhateverTheirNesting) {
     GameObject* character = Character();
+    // Added before its bones exist, as a scene file lists the character first.
+    auto& rig = character->AddComponent<HumanoidRig>();
     // Bones side by side under one armature object, not nested as the pose is, and no hands.
     Transform& armature = GameObject::Create("Armature", &character->transform())->transform();
     for (int i = 0; i < HumanBoneCount; ++i) {
@@ -88,13 +90,12 @@ TEST_F(HumanoidRigTest, AuthoredBonesAreKeptWhateverTheirNesting) {
             GameObject::Create(std::string(HumanBoneName(Nth(i))), &armature);
     }
     LogCapture log;
-    auto& rig = character->AddComponent<HumanoidRig>();
+    Step(7);
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "LeftHand, RightHand"));
     EXPECT_EQ(rig.Bone(HumanBone::LeftHand), nullptr);
     EXPECT_EQ(rig.Bone(HumanBone::Head)->Parent(), &armature);
     EXPECT_TRUE(character->GetComponentsInChildren<MeshRenderer>().empty());
-    Step(7);
     ExpectPosed(*character);
 }
 
@@ -105,7 +106,7 @@ TEST_F(HumanoidRigTest, CopiedCharacterPosesItsOwnBones) {
     Vector3 originalHead = original->GetComponent<HumanoidRig>()->Bone(HumanBone::Head)->Position();
 
     GameObject* copy = Instantiate(*original, Vector3{-4, 0, 5}, Quat::Euler(0, -30, 0));
-    const HumanoidRig& rig = *copy->GetComponent<HumanoidRig>();
+    HumanoidRig& rig = *copy->GetComponent<HumanoidRig>();
     int heads = 0;
     for (auto* renderer : copy->GetComponentsInChildren<MeshRenderer>())
         heads += renderer->transform().Parent()->gameObject().Name() == "Head";
