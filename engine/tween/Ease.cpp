@@ -14,8 +14,7 @@ constexpr float ElasticPeriod = 0.3f;  // of the full duration
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
-    if (t < 1 / d)
-        return n * t * t;
+    if (t < 1 / d) return n * t * t;
     if (t < 2 / d) {
         t -= 1.5f / d;
         return n * t * t + 0.75f;
@@ -29,8 +28,7 @@ float OutBounce(float t) {
 }
 
 float InElastic(float t) {
-    if (t <= 0 || t >= 1)
-        return t;
+    if (t <= 0 || t >= 1) return t;
     const float s = ElasticPeriod / 4;
     return -std::pow(2.0f, 10 * (t - 1)) * std::sin((t - 1 - s) * 2 * Mathf::PI / ElasticPeriod);
 }

@@ -5,19 +5,14 @@
 
 namespace engine {
 
-JumpTween::JumpTween(Getter getter, Setter setter, Vector3 end, float power, int jumps, float seconds)
-    : getter_(std::move(getter)),
-      setter_(std::move(setter)),
-      end_(end),
-      power_(power),
-      jumps_(std::max(jumps, 1)) {
+JumpTween::JumpTween(TransformChannel position, Vector3 end, float power, int jumps, float seconds)
+    : position_(position), end_(end), power_(power), jumps_(std::max(jumps, 1)) {
     duration = seconds;
 }
 
 void JumpTween::Startup() {
-    start_ = getter_();
-    if (relative)
-        end_ += start_;
+    start_ = position_.Get();
+    if (relative) end_ += start_;
 }
 
 float JumpTween::SpeedDistance() const {
@@ -31,9 +26,8 @@ void JumpTween::Apply(float eased, int loop, bool) {
     // The arcs follow the eased progress too, so each lands on the way, the last at the end.
     const float jumpsDone = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(jumps_);
     const float inJump = jumpsDone - std::floor(jumpsDone);
-    if (eased < 1)
-        position.y += power_ * 4 * inJump * (1 - inJump);
-    setter_(position);
+    if (eased < 1) position.y += power_ * 4 * inJump * (1 - inJump);
+    position_.Set(position);
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@ namespace {
 constexpr float Slack = 1e-4f;  // units: a waypoint counts as reached this close
 }
 
-PathTween::PathTween(Setter setter, std::vector<Vector3> waypoints, float seconds, PathOptions options)
-    : setter_(std::move(setter)),
+PathTween::PathTween(TransformChannel position, std::vector<Vector3> waypoints, float seconds,
+                     PathOptions options)
+    : position_(position),
       path_(waypoints, options.type, options.resolution, options.closed),
       loopOffset_(waypoints.empty() || options.closed ? Vector3(0) : waypoints.back() - waypoints.front()),
       closingIndex_(options.closed ? static_cast<int>(waypoints.size()) : -1) {
@@ -17,10 +18,9 @@ PathTween::PathTween(Setter setter, std::vector<Vector3> waypoints, float second
 }
 
 void PathTween::Apply(float eased, int loop, bool backwards) {
-    if (path_.WaypointCount() == 0)
-        return;
+    if (path_.WaypointCount() == 0) return;
     const float distance = std::clamp(eased, 0.0f, 1.0f) * path_.Length();
-    setter_(path_.PointAt(distance) + loopOffset_ * static_cast<float>(Increments(loop)));
+    position_.Set(path_.PointAt(distance) + loopOffset_ * static_cast<float>(Increments(loop)));
     Announce(Reached(distance, backwards), backwards);
 }
 
@@ -29,28 +29,24 @@ int PathTween::Reached(float distance, bool backwards) const {
     const int last = static_cast<int>(at.size()) - 1;
     if (backwards) {
         for (int i = 0; i <= last; ++i) {
-            if (at[i] >= distance - Slack)
-                return i;
+            if (at[i] >= distance - Slack) return i;
         }
         return last;
     }
     for (int i = last; i >= 0; --i) {
-        if (at[i] <= distance + Slack)
-            return i;
+        if (at[i] <= distance + Slack) return i;
     }
     return 0;
 }
 
 void PathTween::Announce(int reached, bool backwards) {
-    if (reached == current_)
-        return;
+    if (reached == current_) return;
     const int last = static_cast<int>(path_.WaypointDistances().size()) - 1;
     const bool jumped = current_ < 0 || (backwards ? reached > current_ : reached < current_);
     // A closed path's restart begins where it closed: that waypoint was just reported.
     const bool fromClosing = jumped && closingIndex_ >= 0 && current_ == closingIndex_ && reached == 0;
     int index = jumped ? (backwards ? last : 0) : current_ + (backwards ? -1 : 1);
-    if (fromClosing)
-        index = reached;
+    if (fromClosing) index = reached;
     const int step = backwards ? -1 : 1;
     current_ = reached;
     for (;; index += step) {
@@ -58,8 +54,7 @@ void PathTween::Announce(int reached, bool backwards) {
             const int reported = index == closingIndex_ ? 0 : index;
             Fire([this, reported] { onWaypointChange(reported); }, "tween OnWaypointChange");
         }
-        if (index == reached || !IsActive())
-            break;
+        if (index == reached || !IsActive()) break;
     }
 }
 

@@ -2,9 +2,9 @@
 // A move along a path through waypoints at a steady speed. The value is put on the first
 // waypoint when the tween starts; OnWaypointChange reports each waypoint reached, from
 // index 0 at the start (going back on yoyo returns, the closing point of a closed path as 0).
-#include <functional>
 #include <vector>
 
+#include "engine/tween/TransformChannels.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenPath.h"
 
@@ -18,9 +18,7 @@ struct PathOptions {
 
 class PathTween final : public TweenCore {
 public:
-    using Setter = std::function<void(Vector3)>;
-
-    PathTween(Setter setter, std::vector<Vector3> waypoints, float seconds, PathOptions options);
+    PathTween(TransformChannel position, std::vector<Vector3> waypoints, float seconds, PathOptions options);
 
 private:
     float SpeedDistance() const override { return path_.Length(); }
@@ -28,7 +26,7 @@ private:
     int Reached(float distance, bool backwards) const;
     void Announce(int reached, bool backwards);
 
-    Setter setter_;
+    TransformChannel position_;
     TweenPath path_;
     Vector3 loopOffset_;  // from the first waypoint to the last: incremental loops go on by it
     int closingIndex_;    // index of the closing point of a closed path, else -1

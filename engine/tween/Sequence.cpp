@@ -9,10 +9,8 @@ Sequence::Sequence(const std::shared_ptr<SequenceCore>& core) : Tween(core), seq
 
 std::shared_ptr<SequenceCore> Sequence::Edit() const {
     auto core = sequence_.lock();
-    if (core && core->IsActive() && !core->HasStarted())
-        return core;
-    if (core)
-        Log::Warning("A sequence cannot change once it has started");
+    if (core && core->IsActive() && !core->HasStarted()) return core;
+    if (core) Log::Warning("A sequence cannot change once it has started");
     return nullptr;
 }
 
@@ -24,20 +22,17 @@ void Place(SequenceCore& sequence, double at, const Tween& tween) {
 }  // namespace
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (auto core = Edit())
-        Place(*core, core->duration, tween);
+    if (auto core = Edit()) Place(*core, core->duration, tween);
     return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-    if (auto core = Edit())
-        Place(*core, core->LastPlaced(), tween);
+    if (auto core = Edit()) Place(*core, core->LastPlaced(), tween);
     return *this;
 }
 
 Sequence& Sequence::Insert(float seconds, const Tween& tween) {
-    if (auto core = Edit())
-        Place(*core, seconds, tween);
+    if (auto core = Edit()) Place(*core, seconds, tween);
     return *this;
 }
 
@@ -52,26 +47,22 @@ Sequence& Sequence::Prepend(const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto core = Edit())
-        core->Extend(seconds);
+    if (auto core = Edit()) core->Extend(seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (auto core = Edit())
-        core->Shift(seconds);
+    if (auto core = Edit()) core->Shift(seconds);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (auto core = Edit())
-        core->InsertCallback(core->duration, std::move(callback));
+    if (auto core = Edit()) core->InsertCallback(core->duration, std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-    if (auto core = Edit())
-        core->InsertCallback(seconds, std::move(callback));
+    if (auto core = Edit()) core->InsertCallback(seconds, std::move(callback));
     return *this;
 }
 

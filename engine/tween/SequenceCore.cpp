@@ -13,8 +13,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& child) {
         child.get() == this)
         return false;
     child->MarkInSequence();
-    if (child->loops < 0)
-        child->loops = 1;
+    if (child->loops < 0) child->loops = 1;
     at = std::max(0.0, at);
     children_.push_back({at, child});
     lastPlaced_ = at;
@@ -51,21 +50,18 @@ void SequenceCore::Apply(float eased, int loop, bool backwards) {
     const double position = static_cast<double>(eased) * duration;
     // Children in the order they were placed, so a later step starts from where an
     // earlier one on the same property ended.
-    for (size_t i = 0; i < children_.size() && IsActive(); ++i) {
-        std::shared_ptr<TweenCore> child = children_[i].tween;
-        child->SeekInSequence(position - children_[i].at);
-    }
+    // The list is fixed once started and this sequence owns its children, so no copies.
+    for (size_t i = 0; i < children_.size() && IsActive(); ++i)
+        children_[i].tween->SeekInSequence(position - children_[i].at);
     if (!backwards) {
         std::vector<const Callback*> due;
         for (const Callback& c : callbacks_) {
-            if (c.at > shown_ && c.at <= position + 1e-6)
-                due.push_back(&c);
+            if (c.at > shown_ && c.at <= position + 1e-6) due.push_back(&c);
         }
         std::stable_sort(due.begin(), due.end(),
                          [](const Callback* a, const Callback* b) { return a->at < b->at; });
         for (const Callback* c : due) {
-            if (!IsActive())
-                break;
+            if (!IsActive()) break;
             Fire(c->call, "sequence callback");
         }
     }

@@ -34,8 +34,7 @@ void TextTween::Apply(float eased, int, bool) {
     const int units = static_cast<int>(unitEnds_.size());
     const int count =
         eased >= 1 ? units : std::clamp(static_cast<int>(eased * static_cast<float>(units)), 0, units);
-    if (count == shown_)
-        return;
+    if (count == shown_) return;
     shown_ = count;
     // The whole text at the end, so tags after the last unit are not lost.
     setter_(count == units ? text_ : text_.substr(0, count == 0 ? 0 : unitEnds_[count - 1]));

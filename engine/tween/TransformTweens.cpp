@@ -1,6 +1,5 @@
 #include "engine/tween/TransformTweens.h"
 
-#include "engine/core/Ref.h"
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
@@ -8,98 +7,61 @@
 namespace engine::Tweens {
 
 namespace {
-// Getter and setter pairs over one transform; the tween's target check keeps them from
-// ever running on a destroyed one.
-struct Channel {
-    std::function<Vector3()> get;
-    std::function<void(Vector3)> set;
-};
-
-Channel Position(Transform& t, bool local) {
-    Ref<Transform> r(t);
-    if (local)
-        return {[r] { return r->LocalPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }};
-    return {[r] { return r->Position(); }, [r](Vector3 v) { r->SetPosition(v); }};
+TransformChannel Position(Transform& t, bool local) {
+    return {t, local ? TransformProperty::LocalPosition : TransformProperty::Position};
 }
 
-Channel EulerAngles(Transform& t, bool local) {
-    Ref<Transform> r(t);
-    if (local)
-        return {[r] { return r->LocalEulerAngles(); }, [r](Vector3 v) { r->SetLocalEulerAngles(v); }};
-    return {[r] { return r->EulerAngles(); }, [r](Vector3 v) { r->SetEulerAngles(v); }};
+TransformChannel EulerAngles(Transform& t, bool local) {
+    return {t, local ? TransformProperty::LocalEulerAngles : TransformProperty::EulerAngles};
 }
 
-Channel LocalScale(Transform& t) {
-    Ref<Transform> r(t);
-    return {[r] { return r->LocalScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }};
+TransformChannel LocalScale(Transform& t) {
+    return {t, TransformProperty::LocalScale};
 }
 
-Tween Targeted(Tween tween, Transform& t) {
-    return tween.SetTarget(t);
+// Starts a tween of the transform that stops by itself when the transform is destroyed.
+template <class Core, class... Args>
+Tween StartOn(Transform& t, Args&&... args) {
+    return Start(std::make_shared<Core>(std::forward<Args>(args)...)).SetTarget(t);
 }
 
 Tween MoveOn(Transform& t, Vector3 end, float seconds, bool local) {
-    Channel c = Position(t, local);
-    return Targeted(To<Vector3>(std::move(c.get), std::move(c.set), end, seconds), t);
+    return StartOn<ValueTween<Vector3, TransformChannel>>(t, Position(t, local), end, seconds);
 }
 
 Tween MoveAxisOn(Transform& t, Axis axis, float end, float seconds, bool local) {
     const int i = static_cast<int>(axis);
-    Channel c = Position(t, local);
-    return Targeted(To<float>([get = c.get, i] { return get()[i]; },
-                              [c, i](float v) {
-                                  Vector3 p = c.get();
-                                  p[i] = v;
-                                  c.set(p);
-                              },
-                              end, seconds),
-                    t);
-}
-
-Tween RotateOn(Transform& t, Vector3 end, float seconds, RotateMode mode, bool local) {
-    if (mode == RotateMode::Beyond360) {
-        Channel c = EulerAngles(t, local);
-        return Targeted(To<Vector3>(std::move(c.get), std::move(c.set), end, seconds), t);
-    }
-    Ref<Transform> r(t);
-    if (local)
-        return Targeted(
-            To<Quaternion>([r] { return r->LocalRotation(); }, [r](Quaternion q) { r->SetLocalRotation(q); },
-                           Quat::Euler(end), seconds),
-            t);
-    return Targeted(To<Quaternion>([r] { return r->Rotation(); }, [r](Quaternion q) { r->SetRotation(q); },
-                                   Quat::Euler(end), seconds),
-                    t);
+    const TransformChannel c = Position(t, local);
+    return To<float>([c, i] { return c.Get()[i]; },
+                     [c, i](float v) {
+                         Vector3 p = c.Get();
+                         p[i] = v;
+                         c.Set(p);
+                     },
+                     end, seconds)
+        .SetTarget(t);
 }
 
 Tween RotateOn(Transform& t, Quaternion end, float seconds, bool local) {
-    Ref<Transform> r(t);
-    if (local)
-        return Targeted(To<Quaternion>([r] { return r->LocalRotation(); },
-                                       [r](Quaternion q) { r->SetLocalRotation(q); }, end, seconds),
-                        t);
-    return Targeted(
-        To<Quaternion>([r] { return r->Rotation(); }, [r](Quaternion q) { r->SetRotation(q); }, end, seconds),
-        t);
+    return StartOn<ValueTween<Quaternion, RotationChannel>>(t, RotationChannel(t, local), end, seconds);
+}
+
+Tween RotateOn(Transform& t, Vector3 end, float seconds, RotateMode mode, bool local) {
+    if (mode == RotateMode::Beyond360)
+        return StartOn<ValueTween<Vector3, TransformChannel>>(t, EulerAngles(t, local), end, seconds);
+    return RotateOn(t, Quat::Euler(end), seconds, local);
 }
 
 Tween JumpOn(Transform& t, Vector3 end, float power, int jumps, float seconds, bool local) {
-    Channel c = Position(t, local);
-    return Targeted(
-        Start(std::make_shared<JumpTween>(std::move(c.get), std::move(c.set), end, power, jumps, seconds)),
-        t);
+    return StartOn<JumpTween>(t, Position(t, local), end, power, jumps, seconds);
 }
 
 Tween PathOn(Transform& t, std::vector<Vector3> waypoints, float seconds, PathOptions options, bool local) {
-    Channel c = Position(t, local);
-    return Targeted(
-        Start(std::make_shared<PathTween>(std::move(c.set), std::move(waypoints), seconds, options)), t);
+    return StartOn<PathTween>(t, Position(t, local), std::move(waypoints), seconds, options);
 }
 
-Tween Vibrate(Transform& t, Channel c, VibrationTween::Offset offset, float seconds) {
-    return Targeted(Start(std::make_shared<VibrationTween>(std::move(c.get), std::move(c.set),
-                                                           std::move(offset), seconds)),
-                    t);
+Tween Vibrate(Transform& t, TransformChannel c, VibrationTween::Offset offset, float seconds) {
+    return StartOn<VibrationTween>(t, c, std::move(offset), seconds);
 }
 }  // namespace
 
@@ -130,8 +92,7 @@ Tween LocalRotate(Transform& t, Quaternion end, float seconds) {
 }
 
 Tween Scale(Transform& t, Vector3 end, float seconds) {
-    Channel c = LocalScale(t);
-    return Targeted(To<Vector3>(std::move(c.get), std::move(c.set), end, seconds), t);
+    return StartOn<ValueTween<Vector3, TransformChannel>>(t, LocalScale(t), end, seconds);
 }
 Tween Scale(Transform& t, float end, float seconds) {
     return Scale(t, Vector3(end), seconds);

@@ -6,8 +6,7 @@ namespace engine {
 
 template <class F>
 Tween& Tween::Edit(F&& edit) {
-    if (auto core = core_.lock(); core && core->IsActive())
-        edit(*core);
+    if (auto core = core_.lock(); core && core->IsActive()) edit(*core);
     return *this;
 }
 
@@ -105,9 +104,19 @@ float Tween::Duration() const {
     return core ? core->duration : 0;
 }
 
-WaitUntil Tween::WaitForCompletion() const {
+namespace {
+bool Over(const std::shared_ptr<TweenCore>& core) {
+    return !core || !core->IsActive() || core->TargetGone();
+}
+}  // namespace
+
+bool Tween::CompletionWait::await_ready() const {
+    return Over(tween->core_.lock());
+}
+
+void Tween::CompletionWait::await_suspend(Routine::Handle h) const {
     // The wait holds the state so that it can still tell after the tween has ended.
-    return WaitUntil{[core = core_.lock()] { return !core || !core->IsActive() || core->TargetGone(); }};
+    BeginWait(h, WaitKind::Until, 0, [core = tween->core_.lock()] { return Over(core); });
 }
 
 }  // namespace engine

@@ -59,8 +59,15 @@ public:
     // Seconds of one loop (known for speed-based tweens once started).
     float Duration() const;
 
-    // For co_await in a routine: resumes once the tween has completed or is gone.
-    WaitUntil WaitForCompletion() const;
+    // For co_await in a routine: resumes once the tween has completed or is gone. Holds a
+    // pointer to this handle, which must outlive the wait's start (a local or a member).
+    struct CompletionWait {
+        const Tween* tween;
+        bool await_ready() const;
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    CompletionWait WaitForCompletion() const { return CompletionWait{this}; }
 
     std::shared_ptr<TweenCore> Core() const { return core_.lock(); }
 

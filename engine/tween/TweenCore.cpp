@@ -29,6 +29,8 @@ void TweenCore::Start() {
         const float speed = duration;
         duration = speed > 0 ? SpeedDistance() / speed : 0;
     }
+    const double loopLength = duration;
+    loopsPerSecond_ = loopLength > 0 ? 1 / loopLength : 0;
     Fire(onStart, "tween OnStart");
 }
 
@@ -41,12 +43,11 @@ void TweenCore::ApplyAt(int loop, float progress) {
 bool TweenCore::Render(double position) {
     const int lastLoop = loops < 0 ? -1 : std::max(loops, 1) - 1;
     const double loopLength = duration;
-    const double perSecond = loopLength > 0 ? 1 / loopLength : 0;
+    const double perSecond = loopsPerSecond_;
     // position + EndSlack is never negative, so the cast rounds down.
     int reached = loopLength <= 0 ? (lastLoop < 0 ? 0 : lastLoop + 1)
                                   : static_cast<int>((position + EndSlack) * perSecond);
-    if (lastLoop >= 0)
-        reached = std::min(reached, lastLoop + 1);
+    if (lastLoop >= 0) reached = std::min(reached, lastLoop + 1);
     if (reached < completedLoops_) {  // rewound inside a sequence
         completedLoops_ = reached;
     }
@@ -59,8 +60,7 @@ bool TweenCore::Render(double position) {
             return true;
         }
         Fire(onStepComplete, "tween OnStepComplete");
-        if (!active_)
-            return false;
+        if (!active_) return false;
     }
     if (loopLength <= 0) {  // an endless zero-length tween holds its end
         ApplyAt(completedLoops_, 1);
@@ -74,22 +74,18 @@ bool TweenCore::Render(double position) {
 }
 
 void TweenCore::Advance(double dt) {
-    if (!active_ || !playing_)
-        return;
+    if (!active_ || !playing_) return;
     if (TargetGone()) {
         End(false);
         return;
     }
     elapsed_ += dt;
     if (!started_) {
-        if (elapsed_ + EndSlack < delay)
-            return;
+        if (elapsed_ + EndSlack < delay) return;
         Start();
-        if (!active_)
-            return;
+        if (!active_) return;
     }
-    if (Render(elapsed_ - delay) && active_)
-        Finish();
+    if (Render(elapsed_ - delay) && active_) Finish();
 }
 
 void TweenCore::Finish() {
@@ -99,51 +95,40 @@ void TweenCore::Finish() {
 }
 
 void TweenCore::Complete() {
-    if (!active_)
-        return;
+    if (!active_) return;
     if (TargetGone()) {
         End(false);
         return;
     }
-    if (!started_)
-        Start();
-    if (!active_)
-        return;
+    if (!started_) Start();
+    if (!active_) return;
     const int lastLoop = loops < 0 ? completedLoops_ : std::max(loops, 1) - 1;
     ApplyAt(lastLoop, 1);
     completedLoops_ = lastLoop + 1;
     Fire(onUpdate, "tween OnUpdate");
     Fire(onStepComplete, "tween OnStepComplete");
-    if (active_)
-        Finish();
+    if (active_) Finish();
 }
 
 void TweenCore::End(bool runOnKill) {
-    if (!active_)
-        return;
+    if (!active_) return;
     active_ = false;
-    if (runOnKill)
-        Fire(onKill, "tween OnKill");
+    if (runOnKill) Fire(onKill, "tween OnKill");
     Ended(!runOnKill);
 }
 
 void TweenCore::Restart() {
-    if (!active_)
-        return;
+    if (!active_) return;
     elapsed_ = 0;
     completedLoops_ = 0;
     playing_ = true;
-    if (started_ && delay <= 0)
-        ApplyAt(0, 0);
+    if (started_ && delay <= 0) ApplyAt(0, 0);
 }
 
 void TweenCore::SeekInSequence(double local) {
-    if (!active_ || TargetGone() || local + EndSlack < delay)
-        return;
-    if (!started_)
-        Start();
-    if (doneInSequence_ && local - delay + EndSlack >= FullDuration())
-        return;
+    if (!active_ || TargetGone() || local + EndSlack < delay) return;
+    if (!started_) Start();
+    if (doneInSequence_ && local - delay + EndSlack >= FullDuration()) return;
     doneInSequence_ = false;
     if (Render(local - delay)) {
         doneInSequence_ = true;

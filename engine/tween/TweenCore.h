@@ -26,26 +26,39 @@ enum class TweenUpdate {
 };
 
 class TweenCore {
+    // The clock, first in memory with the options read every frame.
+    double elapsed_ = 0;
+    double loopsPerSecond_ = 0;  // 1 / duration, worked out at the start: a division per frame shows
+    int completedLoops_ = 0;
+    bool active_ = true;
+    bool playing_ = true;
+    bool started_ = false;
+    bool completed_ = false;
+    bool inSequence_ = false;
+    bool doneInSequence_ = false;
+
 public:
     TweenCore() = default;
     TweenCore(const TweenCore&) = delete;
     virtual ~TweenCore() = default;
 
-    // Options; set them before the tween starts.
+    // Options; set them before the tween starts. Those read every frame come first, next
+    // to the clock above, so that an update touches few cache lines.
     float delay = 0;     // seconds before the start, once
     float duration = 0;  // seconds of one loop (units per second when speedBased)
     int loops = 1;       // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = DefaultEase;
-    EaseFunction customEase;  // wins over ease when set
     TweenUpdate update = TweenUpdate::GameTime;
     bool speedBased = false;
-    bool relative = false;  // the end value is an offset from the start value
+    bool relative = false;    // the end value is an offset from the start value
+    ObjectHandle target;      // a destroyed target ends the tween without any callback
+    EaseFunction customEase;  // wins over ease when set
+    std::function<void()> onUpdate, onStepComplete;
+
     std::string id;
     ObjectHandle objectId;
-    ObjectHandle target;  // a destroyed target ends the tween without any callback
-
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void()> onStart, onComplete, onKill;
     std::function<void(int)> onWaypointChange;
 
     bool IsActive() const { return active_; }
@@ -89,8 +102,7 @@ protected:
     int Increments(int loop) const { return loopType == LoopType::Incremental ? loop : 0; }
     // Runs a callback inside the exception boundary, naming the target when there is one.
     void Fire(const std::function<void()>& callback, const char* name) {
-        if (callback)
-            FireNow(callback, name);
+        if (callback) FireNow(callback, name);
     }
 
 private:
@@ -100,15 +112,6 @@ private:
     // Shows position seconds after the delay; true once the last loop has ended.
     bool Render(double position);
     void Finish();
-
-    double elapsed_ = 0;
-    int completedLoops_ = 0;
-    bool active_ = true;
-    bool playing_ = true;
-    bool started_ = false;
-    bool completed_ = false;
-    bool inSequence_ = false;
-    bool doneInSequence_ = false;
 };
 
 }  // namespace engine

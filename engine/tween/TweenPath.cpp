@@ -6,8 +6,7 @@ namespace engine {
 
 TweenPath::TweenPath(std::vector<Vector3> waypoints, PathType type, int resolution, bool closed)
     : waypoints_(std::move(waypoints)), closed_(closed) {
-    if (waypoints_.empty())
-        return;
+    if (waypoints_.empty()) return;
     const int segments = static_cast<int>(waypoints_.size()) - (closed_ ? 0 : 1);
     const int steps = type == PathType::Linear ? 1 : std::max(resolution, 1);
     samples_.push_back(waypoints_[0]);
@@ -26,8 +25,7 @@ TweenPath::TweenPath(std::vector<Vector3> waypoints, PathType type, int resoluti
 
 Vector3 TweenPath::Waypoint(int index) const {
     const int count = static_cast<int>(waypoints_.size());
-    if (closed_)
-        return waypoints_[((index % count) + count) % count];
+    if (closed_) return waypoints_[((index % count) + count) % count];
     return waypoints_[std::clamp(index, 0, count - 1)];
 }
 
@@ -40,12 +38,9 @@ Vector3 TweenPath::Curve(int segment, float t) const {
 }
 
 Vector3 TweenPath::PointAt(float distance) const {
-    if (samples_.empty())
-        return Vector3(0);
-    if (distance <= 0 || samples_.size() == 1)
-        return samples_.front();
-    if (distance >= lengths_.back())
-        return samples_.back();
+    if (samples_.empty()) return Vector3(0);
+    if (distance <= 0 || samples_.size() == 1) return samples_.front();
+    if (distance >= lengths_.back()) return samples_.back();
     const auto it = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
     const size_t i = static_cast<size_t>(it - lengths_.begin());
     const float span = lengths_[i] - lengths_[i - 1];

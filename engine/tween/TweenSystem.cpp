@@ -20,13 +20,11 @@ TweenSystem::TweenSystem() {
 }
 
 TweenSystem::~TweenSystem() {
-    if (current == this)
-        current = nullptr;
+    if (current == this) current = nullptr;
 }
 
 TweenSystem& TweenSystem::Install(Engine& engine) {
-    if (auto* existing = engine.GetSystem<TweenSystem>())
-        return *existing;
+    if (auto* existing = engine.GetSystem<TweenSystem>()) return *existing;
     return engine.AddSystem<TweenSystem>({FrameStage::PhysicsStep, FrameStage::Tweens});
 }
 
@@ -48,10 +46,13 @@ void TweenSystem::Run(bool physicsStep) {
     ++busy_;
     // Tweens made by callbacks during this walk wait for the next update.
     const size_t count = tweens_.size();
+    bool anyLeft = false;  // a tween to take off the list: otherwise the list is not walked again
     for (size_t i = 0; i < count; ++i) {
         TweenCore& tween = *tweens_[i];
-        if (tween.InSequence() || !tween.IsActive())
+        if (tween.InSequence() || !tween.IsActive()) {
+            anyLeft = true;
             continue;
+        }
         double dt = -1;
         switch (tween.update) {
             case TweenUpdate::GameTime:
@@ -64,18 +65,17 @@ void TweenSystem::Run(bool physicsStep) {
                 dt = physicsStep ? time.deltaTime : -1;
                 break;
         }
-        if (dt < 0)
-            continue;
+        if (dt < 0) continue;
         // The list may grow during the call, but nothing leaves it while busy_ is set.
         Guarded("tween update", [&] { tween.Advance(dt); });
+        anyLeft = anyLeft || !tween.IsActive();
     }
     --busy_;
-    Compact();
+    if (anyLeft) Compact();
 }
 
 void TweenSystem::Compact() {
-    if (busy_ > 0)
-        return;
+    if (busy_ > 0) return;
     std::erase_if(tweens_,
                   [](const std::shared_ptr<TweenCore>& t) { return t->InSequence() || !t->IsActive(); });
 }
@@ -87,8 +87,7 @@ int TweenSystem::KillWhere(Match match, bool complete) {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenCore> tween = tweens_[i];
-        if (tween->InSequence() || !tween->IsActive() || !match(*tween))
-            continue;
+        if (tween->InSequence() || !tween->IsActive() || !match(*tween)) continue;
         ++reached;
         complete ? tween->Complete() : tween->Kill();
     }

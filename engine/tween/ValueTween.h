@@ -1,7 +1,8 @@
 #pragma once
-// A tween of one value read through a getter and written through a setter: floats, vectors,
-// colours and rotations (spherical, shortest path). The start value is read when the delay
-// has passed; with relative set the end value is an offset from it.
+// A tween of one value read and written through an accessor (a getter and setter pair, or a
+// direct channel such as TransformChannel): floats, vectors, colours and rotations
+// (spherical, shortest path). The start value is read when the delay has passed; with
+// relative set the end value is an offset from it.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -65,35 +66,38 @@ concept TweenValue = requires(T a, T b) {
     TweenMath<T>::Mix(a, b, 0.5f);
 };
 
+// Any getter and setter.
 template <class T>
+struct FunctionAccess {
+    std::function<T()> get;
+    std::function<void(T)> set;
+
+    T Get() const { return get(); }
+    void Set(T v) const { set(v); }
+};
+
+template <class T, class Access = FunctionAccess<T>>
 class ValueTween final : public TweenCore {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
-
-    ValueTween(Getter getter, Setter setter, T end, float seconds)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
+    ValueTween(Access access, T end, float seconds) : access_(std::move(access)), end_(end) {
         duration = seconds;
     }
 
 private:
     void Startup() override {
-        start_ = getter_();
-        if (relative)
-            end_ = TweenMath<T>::Add(start_, end_);
+        start_ = access_.Get();
+        if (relative) end_ = TweenMath<T>::Add(start_, end_);
         // Quaternions take the shorter way round; the angle is worked out once, not per frame.
         if constexpr (std::is_same_v<T, Quaternion>) {
-            if (glm::dot(start_, end_) < 0)
-                end_ = -end_;
+            if (glm::dot(start_, end_) < 0) end_ = -end_;
             angle_ = std::acos(std::clamp(glm::dot(start_, end_), -1.0f, 1.0f));
+            sinAngle_ = std::sin(angle_);
         }
     }
     T Mix(float t) const {
         if constexpr (std::is_same_v<T, Quaternion>) {
-            const float sinAngle = std::sin(angle_);
-            if (sinAngle < 1e-4f)
-                return glm::normalize(start_ + (end_ - start_) * t);
-            return (start_ * std::sin((1 - t) * angle_) + end_ * std::sin(t * angle_)) / sinAngle;
+            if (sinAngle_ < 1e-4f) return glm::normalize(start_ + (end_ - start_) * t);
+            return (start_ * std::sin((1 - t) * angle_) + end_ * std::sin(t * angle_)) / sinAngle_;
         } else {
             return TweenMath<T>::Mix(start_, end_, t);
         }
@@ -102,19 +106,19 @@ private:
     void Apply(float eased, int loop, bool) override {
         const int turns = Increments(loop);
         if (turns == 0) {
-            setter_(Mix(eased));
+            access_.Set(Mix(eased));
             return;
         }
         const T change = TweenMath<T>::Change(start_, end_);
         const T from = TweenMath<T>::Add(start_, TweenMath<T>::Repeat(change, turns));
-        setter_(TweenMath<T>::Mix(from, TweenMath<T>::Add(from, change), eased));
+        access_.Set(TweenMath<T>::Mix(from, TweenMath<T>::Add(from, change), eased));
     }
 
-    Getter getter_;
-    Setter setter_;
+    Access access_;
     T start_{};
     T end_;
     float angle_ = 0;  // radians between start and end rotations
+    float sinAngle_ = 0;
 };
 
 }  // namespace engine

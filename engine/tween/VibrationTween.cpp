@@ -11,14 +11,14 @@
 
 namespace engine {
 
-VibrationTween::VibrationTween(Getter getter, Setter setter, Offset offset, float seconds)
-    : getter_(std::move(getter)), setter_(std::move(setter)), offset_(std::move(offset)) {
+VibrationTween::VibrationTween(TransformChannel channel, Offset offset, float seconds)
+    : channel_(channel), offset_(std::move(offset)) {
     duration = seconds;
     ease = Ease::Linear;
 }
 
 void VibrationTween::Apply(float eased, int, bool) {
-    setter_(start_ + offset_(std::clamp(eased, 0.0f, 1.0f)));
+    channel_.Set(start_ + offset_(std::clamp(eased, 0.0f, 1.0f)));
 }
 
 VibrationTween::Offset VibrationTween::Punch(Vector3 punch, int vibrato, float elasticity) {
@@ -26,8 +26,7 @@ VibrationTween::Offset VibrationTween::Punch(Vector3 punch, int vibrato, float e
     elasticity = Mathf::Clamp01(elasticity);
     return [=](float t) {
         float swing = std::sin(t * swings * 2 * Mathf::PI) * (1 - t);
-        if (swing < 0)
-            swing *= elasticity;
+        if (swing < 0) swing *= elasticity;
         return punch * swing;
     };
 }
@@ -46,8 +45,7 @@ VibrationTween::Offset VibrationTween::Shake(Vector3 strength, float seconds, in
         keys->push_back(direction * strength * amplitude);
         const Vector3 back = -direction;
         Vector3 axis = glm::cross(back, Random::OnUnitSphere());
-        if (Vec3::SqrMagnitude(axis) < 1e-6f)
-            axis = glm::cross(back, Vec3::up);
+        if (Vec3::SqrMagnitude(axis) < 1e-6f) axis = glm::cross(back, Vec3::up);
         direction = Vec3::Normalized(Quat::AngleAxis(Random::Range(-randomness, randomness), axis) * back);
     }
     keys->push_back(Vector3(0));

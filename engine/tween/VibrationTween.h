@@ -4,19 +4,17 @@
 // Linear unless given an ease: the swings already carry their own shape.
 #include <functional>
 
-#include "engine/core/Vector.h"
+#include "engine/tween/TransformChannels.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
 
 class VibrationTween final : public TweenCore {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(Vector3)>;
     // The offset from the start value at progress t in [0, 1]; zero at 1.
     using Offset = std::function<Vector3(float)>;
 
-    VibrationTween(Getter getter, Setter setter, Offset offset, float seconds);
+    VibrationTween(TransformChannel channel, Offset offset, float seconds);
 
     // vibrato: swings over the duration (>= 1); elasticity in [0, 1]: how far the swings
     // go back past the start, 0 never.
@@ -26,11 +24,10 @@ public:
     static Offset Shake(Vector3 strength, float seconds, int vibrato, float randomness, bool fadeOut);
 
 private:
-    void Startup() override { start_ = getter_(); }
+    void Startup() override { start_ = channel_.Get(); }
     void Apply(float eased, int loop, bool backwards) override;
 
-    Getter getter_;
-    Setter setter_;
+    TransformChannel channel_;
     Offset offset_;
     Vector3 start_{};
 };
