@@ -23,10 +23,18 @@ public:
     void SetProgress(float progress);
     void Complete(bool succeeded);
 
-    WaitUntil operator co_await() const {
-        auto self = shared_from_this();
-        return WaitUntil{[self] { return self->IsDone(); }};
-    }
+    // Holds only a pointer, so that the co_await expression stays trivially destructible;
+    // the wait keeps the operation alive from its start.
+    struct Awaiter {
+        const AsyncOperation* operation;
+        bool await_ready() const { return operation->IsDone(); }
+        void await_suspend(Routine::Handle h) const {
+            BeginWait(h, WaitKind::Until, 0,
+                      [self = operation->shared_from_this()] { return self->IsDone(); });
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const { return Awaiter{this}; }
 
 private:
     float progress_ = 0;

@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -97,20 +98,37 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys the temporaries of a co_await expression twice, so everything built in
+// one (the awaiter, a predicate's captures) must be trivially destructible: capture
+// pointers, references, numbers and Ref<T> handles, not shared_ptr, strings or functions.
+// Awaiters that need to own something build it inside await_suspend instead.
+template <class F>
+concept CoAwaitSafe = std::is_trivially_destructible_v<F>;
+
 // Continues at once when the predicate already holds, else in the first frame it does.
+template <class F>
 struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
+    static_assert(CoAwaitSafe<F>,
+                  "capture only pointers, references, numbers and Ref<T> in a wait predicate");
+    F predicate;
+    bool await_ready() { return predicate(); }
     void await_suspend(Routine::Handle h) const { BeginWait(h, WaitKind::Until, 0, predicate); }
     void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
+template <class F>
 struct WaitWhile {
-    std::function<bool()> predicate;
-    bool await_ready() const { return !predicate(); }
+    static_assert(CoAwaitSafe<F>,
+                  "capture only pointers, references, numbers and Ref<T> in a wait predicate");
+    F predicate;
+    bool await_ready() { return !predicate(); }
     void await_suspend(Routine::Handle h) const { BeginWait(h, WaitKind::While, 0, predicate); }
     void await_resume() const noexcept {}
 };
+template <class F>
+WaitWhile(F) -> WaitWhile<F>;
 
 // After drawing, at the end of the current frame.
 struct WaitForEndOfFrame {
@@ -126,9 +144,14 @@ struct WaitForFixedUpdate {
     void await_resume() const noexcept {}
 };
 
-// Until a routine started elsewhere ends or is stopped.
-inline WaitUntil WaitForRoutine(RoutineHandle routine) {
-    return WaitUntil{[routine] { return !routine.IsRunning(); }};
-}
+// Until a routine started elsewhere ends or is stopped. The handle must outlive the wait's
+// start (a member or a local of the routine).
+struct WaitForRoutine {
+    const RoutineHandle* routine;
+    explicit WaitForRoutine(const RoutineHandle& r) : routine(&r) {}
+    bool await_ready() const { return !routine->IsRunning(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
 
 }  // namespace engine

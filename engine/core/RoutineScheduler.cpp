@@ -19,29 +19,25 @@ bool RoutineHandle::IsRunning() const {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_)
-        handle_.destroy();  // never started
+    if (handle_) handle_.destroy();  // never started
 }
 
 void Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
     RoutineState* state = handle.promise().state;
-    if (Engine* engine = Engine::TryCurrent(); engine && state)
-        engine->Routines().OnFinished(*state);
+    if (Engine* engine = Engine::TryCurrent(); engine && state) engine->Routines().OnFinished(*state);
 }
 
 void Routine::promise_type::unhandled_exception() {
     std::string where = "routine";
     if (state) {
-        if (Object* host = Object::Resolve(state->host))
-            where = ObjectCallName(*host, "routine");
+        if (Object* host = Object::Resolve(state->host)) where = ObjectCallName(*host, "routine");
     }
     try {
         throw;
@@ -60,8 +56,7 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
         return true;
     }
     auto childState = Engine::Current().Routines().StartChild(*parentState, std::exchange(child, {}));
-    if (childState->finished)
-        return false;  // ran to its end at once: go on without waiting
+    if (childState->finished) return false;  // ran to its end at once: go on without waiting
     parentState->wait = WaitKind::Child;
     parentState->child = childState;
     return true;
@@ -73,10 +68,12 @@ void BeginWait(Routine::Handle routine, WaitKind kind, double seconds, std::func
     state.wait = kind;
     state.sinceFrame = time.frameCount;
     state.predicate = std::move(predicate);
-    if (kind == WaitKind::GameTime)
-        state.until = time.time + seconds;
-    if (kind == WaitKind::RealTime)
-        state.until = time.unscaledTime + seconds;
+    if (kind == WaitKind::GameTime) state.until = time.time + seconds;
+    if (kind == WaitKind::RealTime) state.until = time.unscaledTime + seconds;
+}
+
+void WaitForRoutine::await_suspend(Routine::Handle h) const {
+    BeginWait(h, WaitKind::Until, 0, [target = *routine] { return !target.IsRunning(); });
 }
 
 // ---- the scheduler ----
@@ -91,16 +88,14 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(ObjectHandle host, Routin
     state->host = host;
     handle.promise().state = state.get();
     routines_.push_back(state);
-    if (auto* b = static_cast<Behaviour*>(Object::Resolve(host)))
-        ++b->routineCount_;
+    if (auto* b = static_cast<Behaviour*>(Object::Resolve(host))) ++b->routineCount_;
     Resume(*state);
     return state;
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
     Routine::Handle handle = routine.Release();
-    if (!handle)
-        return {};
+    if (!handle) return {};
     if (!host.gameObject().IsLive() || !host.gameObject().ActiveInHierarchy() || host.IsBeingDestroyed()) {
         Log::Error("Can't start a routine on " + host.DebugName() + ": its object is inactive or destroyed");
         handle.destroy();
@@ -116,15 +111,13 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState& parent,
     child.promise().state = state.get();
     state->parent = parent.shared_from_this();
     routines_.push_back(state);
-    if (auto* b = static_cast<Behaviour*>(Object::Resolve(parent.host)))
-        ++b->routineCount_;
+    if (auto* b = static_cast<Behaviour*>(Object::Resolve(parent.host))) ++b->routineCount_;
     Resume(*state);
     return state;
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
-    if (state.finished || state.running)
-        return;
+    if (state.finished || state.running) return;
     state.wait = WaitKind::None;
     state.predicate = nullptr;
     state.running = true;
@@ -135,11 +128,9 @@ void RoutineScheduler::Resume(RoutineState& state) {
 }
 
 void RoutineScheduler::OnFinished(RoutineState& state) {
-    if (state.finished)
-        return;  // stopped while it ran on to its end
+    if (state.finished) return;  // stopped while it ran on to its end
     state.finished = true;
-    if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host)))
-        --b->routineCount_;
+    if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host))) --b->routineCount_;
     auto parent = state.parent.lock();
     if (parent && !parent->finished && parent->wait == WaitKind::Child &&
         parent->child.lock().get() == &state) {
@@ -148,13 +139,10 @@ void RoutineScheduler::OnFinished(RoutineState& state) {
 }
 
 void RoutineScheduler::StopState(RoutineState& state) {
-    if (state.finished)
-        return;
+    if (state.finished) return;
     state.finished = true;
-    if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host)))
-        --b->routineCount_;
-    if (auto child = state.child.lock())
-        StopState(*child);
+    if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host))) --b->routineCount_;
+    if (auto child = state.child.lock()) StopState(*child);
     // A stopped child counts as ended: its parent goes on at the next routine stage.
     if (auto parent = state.parent.lock(); parent && parent->wait == WaitKind::Child) {
         parent->wait = WaitKind::NextFrame;
@@ -163,26 +151,22 @@ void RoutineScheduler::StopState(RoutineState& state) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
-    if (auto state = routine.state_.lock())
-        StopState(*state);
+    if (auto state = routine.state_.lock()) StopState(*state);
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host) {
-    if (host.routineCount_ <= 0)
-        return;
+    if (host.routineCount_ <= 0) return;
     ObjectHandle handle = host.Handle();
     for (auto& state : routines_) {
-        if (state->host == handle && !state->finished)
-            StopState(*state);
+        if (state->host == handle && !state->finished) StopState(*state);
     }
     Compact();
 }
 
 void RoutineScheduler::Clear() {
     for (auto& state : routines_) {
-        if (!state->finished)
-            StopState(*state);
+        if (!state->finished) StopState(*state);
     }
     for (auto& state : routines_) {
         if (state->handle && !state->running) {
@@ -204,14 +188,12 @@ bool RoutineScheduler::Ready(RoutineState& state, int frame) const {
             return frame > state.sinceFrame && time.unscaledTime >= state.until;
         case WaitKind::Until:
         case WaitKind::While: {
-            if (frame <= state.sinceFrame)
-                return false;
+            if (frame <= state.sinceFrame) return false;
             bool holds = false;
             Object* host = Object::Resolve(state.host);
             bool ok = host ? Guarded(*host, "routine wait", [&] { holds = state.predicate(); })
                            : Guarded("routine wait", [&] { holds = state.predicate(); });
-            if (!ok)
-                return false;
+            if (!ok) return false;
             return state.wait == WaitKind::Until ? holds : !holds;
         }
         default:
@@ -225,16 +207,14 @@ void RoutineScheduler::ResumeWhere(bool (*matches)(WaitKind)) {
     ++busy_;
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineState> state = routines_[i];
-        if (state->finished || state->running || !matches(state->wait))
-            continue;
+        if (state->finished || state->running || !matches(state->wait)) continue;
         if (!Object::Resolve(state->host)) {
             StopState(*state);
             continue;
         }
         bool ready =
             state->wait == WaitKind::EndOfFrame || state->wait == WaitKind::FixedStep || Ready(*state, frame);
-        if (ready)
-            Resume(*state);
+        if (ready) Resume(*state);
     }
     --busy_;
     Compact();
@@ -256,13 +236,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (busy_ > 0)
-        return;  // a routine is on the stack, or the list is being walked
+    if (busy_ > 0) return;  // a routine is on the stack, or the list is being walked
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) {
-        if (!state->finished || state->running)
-            return false;
-        if (state->handle)
-            state->handle.destroy();
+        if (!state->finished || state->running) return false;
+        if (state->handle) state->handle.destroy();
         state->handle = {};
         return true;
     });

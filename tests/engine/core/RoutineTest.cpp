@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -42,20 +43,13 @@ struct WaitCase {
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 Routine WaitByName(std::string name, bool& done) {
-    if (name == "game seconds")
-        co_await WaitForSeconds{0.35f};
-    if (name == "real seconds")
-        co_await WaitForSecondsRealtime{0.35f};
-    if (name == "next frame")
-        co_await NextFrame{};
-    if (name == "end of frame")
-        co_await WaitForEndOfFrame{};
-    if (name == "physics step")
-        co_await WaitForFixedUpdate{};
-    if (name == "until game time")
-        co_await WaitUntil{[] { return Time::GameTime() >= 0.35f; }};
-    if (name == "while real time")
-        co_await WaitWhile{[] { return Time::UnscaledTime() < 0.35f; }};
+    if (name == "game seconds") co_await WaitForSeconds{0.35f};
+    if (name == "real seconds") co_await WaitForSecondsRealtime{0.35f};
+    if (name == "next frame") co_await NextFrame{};
+    if (name == "end of frame") co_await WaitForEndOfFrame{};
+    if (name == "physics step") co_await WaitForFixedUpdate{};
+    if (name == "until game time") co_await WaitUntil{[] { return Time::GameTime() >= 0.35f; }};
+    if (name == "while real time") co_await WaitWhile{[] { return Time::UnscaledTime() < 0.35f; }};
     done = true;
 }
 
@@ -84,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string n = std::string(info.param.name) + (info.param.timeScale == 0 ? "_paused" : "_running");
         for (char& ch : n) {
-            if (ch == ' ')
-                ch = '_';
+            if (ch == ' ') ch = '_';
         }
         return n;
     });
@@ -193,6 +186,29 @@ TEST_F(RoutineTest, StopOneOrAllAtOnceEvenFromInsideARoutine) {
     Step(3);
     EXPECT_EQ(b, 3) << "b, started first, ran once more in the frame the stop came";
     EXPECT_EQ(trace, (std::vector<std::string>{"ran to its next wait"}));
+}
+
+// The waits that own something (an operation, another routine) build it inside the wait,
+// so that nothing the compiler might destroy twice sits in the co_await expression.
+TEST_F(RoutineTest, WaitsOnOperationsAndRoutinesLeaveOwnershipIntact) {
+    auto operation = std::make_shared<AsyncOperation>();
+    RoutineHandle other = host.StartRoutine([]() -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+    }());
+    auto waiting = [&](std::shared_ptr<AsyncOperation> op) -> Routine {
+        co_await *op;
+        trace.push_back("operation done");
+        co_await WaitForRoutine(other);
+        trace.push_back("routine done");
+    };
+    host.StartRoutine(waiting(operation));
+    Step(3);
+    EXPECT_TRUE(trace.empty());
+    operation->Complete(true);
+    Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"operation done", "routine done"}));
+    EXPECT_EQ(operation.use_count(), 1) << "every copy the waits made is released";
 }
 
 TEST_F(RoutineTest, InactiveHostStartsNothingAndSaysSo) {
