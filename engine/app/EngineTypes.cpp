@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/HumanoidRig.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -56,6 +57,7 @@ namespace engine {
 void RegisterEngineTypes() {
     static const bool registered = [] {
         REGISTER_COMPONENT(Animator);
+        REGISTER_COMPONENT(HumanoidRig);
         REGISTER_COMPONENT(AudioListener);
         REGISTER_COMPONENT(AudioSource);
         REGISTER_COMPONENT(CameraBrain);
