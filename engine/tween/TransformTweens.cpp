@@ -22,7 +22,7 @@ TransformChannel LocalScale(Transform& t) {
 // Starts a tween of the transform that stops by itself when the transform is destroyed.
 template <class Core, class... Args>
 Tween StartOn(Transform& t, Args&&... args) {
-    return Start(std::make_shared<Core>(std::forward<Args>(args)...)).SetTarget(t);
+    return Start(MakeTween<Core>(std::forward<Args>(args)...)).SetTarget(t);
 }
 
 Tween MoveOn(Transform& t, Vector3 end, float seconds, bool local) {

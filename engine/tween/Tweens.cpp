@@ -40,15 +40,15 @@ Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, 
 }
 
 Tween TypeText(std::function<void(std::string)> setter, std::string text, float seconds, bool richText) {
-    return Start(std::make_shared<TextTween>(std::move(setter), std::move(text), seconds, richText));
+    return Start(MakeTween<TextTween>(std::move(setter), std::move(text), seconds, richText));
 }
 
 Tween DelayedCall(float seconds, std::function<void()> callback) {
-    return Start(std::make_shared<CallbackTween>(seconds, std::move(callback)));
+    return Start(MakeTween<CallbackTween>(seconds, std::move(callback)));
 }
 
 Sequence NewSequence() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeTween<SequenceCore>();
     Sequence handle(core);
     TweenSystem::Current().Add(std::move(core));
     return handle;

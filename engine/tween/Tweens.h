@@ -22,6 +22,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenMemory.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine::Tweens {
@@ -33,8 +34,8 @@ Tween Start(std::shared_ptr<TweenCore> core);
 template <TweenValue T>
 Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
          T end, float seconds) {
-    return Start(std::make_shared<ValueTween<T>>(FunctionAccess<T>{std::move(getter), std::move(setter)}, end,
-                                                 seconds));
+    return Start(
+        MakeTween<ValueTween<T>>(FunctionAccess<T>{std::move(getter), std::move(setter)}, end, seconds));
 }
 
 // Only the alpha of a colour; the other channels keep what the getter gives at each write.
