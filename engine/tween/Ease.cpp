@@ -73,7 +73,7 @@ float InBounce(float t) {
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
-    t = Mathf::Clamp01(t);
+    t = std::clamp(t, 0.0f, 1.0f);  // inline: this runs for every tween every frame
     switch (ease) {
         case Ease::Linear:
             return t;

@@ -126,9 +126,11 @@ void TweenCore::Restart() {
 }
 
 void TweenCore::SeekInSequence(double local) {
-    if (!active_ || TargetGone() || local + EndSlack < delay) return;
-    if (!started_) Start();
+    // The time checks come before the target's look-up: most children are idle most frames.
+    if (!active_ || local + EndSlack < delay) return;
     if (doneInSequence_ && local - delay + EndSlack >= FullDuration()) return;
+    if (TargetGone()) return;
+    if (!started_) Start();
     doneInSequence_ = false;
     if (Render(local - delay)) {
         doneInSequence_ = true;
