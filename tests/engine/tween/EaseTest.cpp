@@ -1,17 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/tween/Ease.h"
+#include "tests/engine/tween/CaseName.h"
 
 namespace engine {
 namespace {
 
 struct EaseCase {
+    const char* name;
     Ease ease;
     float t;
     float expected;
+
+    friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name << " at " << c.t; }
 };
 
 class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
+
+// A row names its ease once: the case is listed by it.
+#define EASE_AT(ease, t, expected)     \
+    EaseCase {                         \
+#ease, Ease::ease, t, expected \
+    }
+
+// "InSine_at_50_percent"; progress below 0 reads "minus".
+std::string EaseCaseName(const ::testing::TestParamInfo<EaseCase>& info) {
+    const long percent = std::lround(info.param.t * 100);
+    return testing::CaseName(std::string(info.param.name) + " at " + (percent < 0 ? "minus " : "") +
+                             std::to_string(std::labs(percent)) + " percent");
+}
 
 TEST_P(EaseValueTest, MatchesTheCurveAtFixedPoints) {
     const EaseCase& c = GetParam();
@@ -20,24 +40,22 @@ TEST_P(EaseValueTest, MatchesTheCurveAtFixedPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, EaseValueTest,
-    ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::InSine, 0.5f, 0.29289f},
-                      EaseCase{Ease::OutSine, 0.5f, 0.70711f}, EaseCase{Ease::InOutSine, 0.25f, 0.14645f},
-                      EaseCase{Ease::InOutSine, 0.75f, 0.85355f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                      EaseCase{Ease::InOutQuad, 0.75f, 0.875f}, EaseCase{Ease::InCubic, 0.5f, 0.125f},
-                      EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutCubic, 0.25f, 0.0625f},
-                      EaseCase{Ease::InQuart, 0.5f, 0.0625f}, EaseCase{Ease::OutQuart, 0.5f, 0.9375f},
-                      EaseCase{Ease::InQuint, 0.5f, 0.03125f}, EaseCase{Ease::InExpo, 0.5f, 0.03125f},
-                      EaseCase{Ease::OutExpo, 0.5f, 0.96875f}, EaseCase{Ease::InCirc, 0.5f, 0.13397f},
-                      EaseCase{Ease::OutCirc, 0.5f, 0.86603f},
-                      // Back eases dip below 0 or overshoot past 1.
-                      EaseCase{Ease::InBack, 0.5f, -0.08770f}, EaseCase{Ease::OutBack, 0.5f, 1.08770f},
-                      EaseCase{Ease::OutBack, 0.75f, 1.06414f}, EaseCase{Ease::InOutBack, 0.25f, -0.04385f},
-                      EaseCase{Ease::InElastic, 0.5f, -0.015625f},
-                      EaseCase{Ease::OutElastic, 0.5f, 1.015625f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                      EaseCase{Ease::InBounce, 0.5f, 0.234375f},
-                      // Progress outside [0, 1] is clamped.
-                      EaseCase{Ease::OutBack, 1.5f, 1.0f}, EaseCase{Ease::InQuad, -1.0f, 0.0f}));
+    ::testing::Values(
+        EASE_AT(Linear, 0.25f, 0.25f), EASE_AT(InSine, 0.5f, 0.29289f), EASE_AT(OutSine, 0.5f, 0.70711f),
+        EASE_AT(InOutSine, 0.25f, 0.14645f), EASE_AT(InOutSine, 0.75f, 0.85355f),
+        EASE_AT(InQuad, 0.5f, 0.25f), EASE_AT(OutQuad, 0.5f, 0.75f), EASE_AT(InOutQuad, 0.25f, 0.125f),
+        EASE_AT(InOutQuad, 0.75f, 0.875f), EASE_AT(InCubic, 0.5f, 0.125f), EASE_AT(OutCubic, 0.5f, 0.875f),
+        EASE_AT(InOutCubic, 0.25f, 0.0625f), EASE_AT(InQuart, 0.5f, 0.0625f),
+        EASE_AT(OutQuart, 0.5f, 0.9375f), EASE_AT(InQuint, 0.5f, 0.03125f), EASE_AT(InExpo, 0.5f, 0.03125f),
+        EASE_AT(OutExpo, 0.5f, 0.96875f), EASE_AT(InCirc, 0.5f, 0.13397f), EASE_AT(OutCirc, 0.5f, 0.86603f),
+        // Back eases dip below 0 or overshoot past 1.
+        EASE_AT(InBack, 0.5f, -0.08770f), EASE_AT(OutBack, 0.5f, 1.08770f), EASE_AT(OutBack, 0.75f, 1.06414f),
+        EASE_AT(InOutBack, 0.25f, -0.04385f), EASE_AT(InElastic, 0.5f, -0.015625f),
+        EASE_AT(OutElastic, 0.5f, 1.015625f), EASE_AT(OutBounce, 0.5f, 0.765625f),
+        EASE_AT(InBounce, 0.5f, 0.234375f),
+        // Progress outside [0, 1] is clamped.
+        EASE_AT(OutBack, 1.5f, 1.0f), EASE_AT(InQuad, -1.0f, 0.0f)),
+    EaseCaseName);
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {

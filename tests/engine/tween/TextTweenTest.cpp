@@ -3,16 +3,20 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
 namespace {
 
 struct TypingCase {
+    const char* name;
     const char* text;
     bool richText;
     double seconds;  // of a 1 s typing
     const char* shown;
+
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextTweenTest : public testing::EngineFixture, public ::testing::WithParamInterface<TypingCase> {};
@@ -25,14 +29,16 @@ TEST_P(TextTweenTest, ShowsWholeCharactersAndTags) {
     EXPECT_EQ(shown, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typing, TextTweenTest,
-                         ::testing::Values(TypingCase{"h\xC3\xA9llo", false, 0.05, ""},
-                                           TypingCase{"h\xC3\xA9llo", false, 0.4, "h\xC3\xA9"},
-                                           TypingCase{"h\xC3\xA9llo", false, 1.0, "h\xC3\xA9llo"},
-                                           TypingCase{"<b>ab</b>c", true, 0.35, "<b>a"},
-                                           TypingCase{"<b>ab</b>c", true, 0.7, "<b>ab"},
-                                           TypingCase{"<b>ab</b>", true, 1.0, "<b>ab</b>"},
-                                           TypingCase{"<b>ab</b>c", false, 0.3, "<b>"}));
+INSTANTIATE_TEST_SUITE_P(
+    Typing, TextTweenTest,
+    ::testing::Values(TypingCase{"nothing before the first letter", "h\xC3\xA9llo", false, 0.05, ""},
+                      TypingCase{"two-byte letter whole", "h\xC3\xA9llo", false, 0.4, "h\xC3\xA9"},
+                      TypingCase{"all at the end", "h\xC3\xA9llo", false, 1.0, "h\xC3\xA9llo"},
+                      TypingCase{"opening tag with the first letter", "<b>ab</b>c", true, 0.35, "<b>a"},
+                      TypingCase{"closing tag waits for the next letter", "<b>ab</b>c", true, 0.7, "<b>ab"},
+                      TypingCase{"closing tag at the end", "<b>ab</b>", true, 1.0, "<b>ab</b>"},
+                      TypingCase{"tags as letters without rich text", "<b>ab</b>c", false, 0.3, "<b>"}),
+    testing::ByCaseName());
 
 TEST(TextTweenSpeedTest, SpeedBasedTypingTakesOneSecondPerUnitsPerSecond) {
     Engine engine(std::make_unique<ManualClock>());

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ struct WaypointCase {
     LoopType type;
     bool closed;
     std::vector<int> reached;
+
+    friend void PrintTo(const WaypointCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PathWaypointTest : public TransformTweensTest, public ::testing::WithParamInterface<WaypointCase> {};
@@ -102,11 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaypointCase{"yoyo", 2, LoopType::Yoyo, false, {0, 1, 2, 1, 0}},
                       WaypointCase{"closed", 1, LoopType::Restart, true, {0, 1, 2, 0}},
                       WaypointCase{"closed restart", 2, LoopType::Restart, true, {0, 1, 2, 0, 1, 2, 0}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    testing::ByCaseName());
 
 TEST_F(TransformTweensTest, SpeedBasedPathTakesItsLengthOverTheSpeed) {
     bool done = false;

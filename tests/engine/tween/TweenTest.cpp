@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -53,12 +54,15 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 }
 
 struct LoopCase {
+    const char* name;
     int loops;
     LoopType type;
     double seconds;
     float expected;
     int stepCompletes;
     bool completed;
+
+    friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
@@ -76,16 +80,18 @@ TEST_P(TweenLoopTest, RepeatsAsItsLoopTypeSays) {
     EXPECT_EQ(completed, c.completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, TweenLoopTest,
-                         ::testing::Values(LoopCase{2, LoopType::Restart, 1.25, 2.5f, 1, false},
-                                           LoopCase{2, LoopType::Restart, 2.0, 10, 2, true},
-                                           LoopCase{2, LoopType::Yoyo, 1.25, 7.5f, 1, false},
-                                           LoopCase{2, LoopType::Yoyo, 2.0, 0, 2, true},
-                                           LoopCase{3, LoopType::Incremental, 2.5, 25, 2, false},
-                                           LoopCase{3, LoopType::Incremental, 3.0, 30, 3, true},
-                                           LoopCase{-1, LoopType::Restart, 10.25, 2.5f, 10, false},
-                                           LoopCase{-1, LoopType::Yoyo, 11.25, 7.5f, 11, false},
-                                           LoopCase{-1, LoopType::Incremental, 4.5, 45, 4, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Loops, TweenLoopTest,
+    ::testing::Values(LoopCase{"restart in the second loop", 2, LoopType::Restart, 1.25, 2.5f, 1, false},
+                      LoopCase{"restart at the end", 2, LoopType::Restart, 2.0, 10, 2, true},
+                      LoopCase{"yoyo on the way back", 2, LoopType::Yoyo, 1.25, 7.5f, 1, false},
+                      LoopCase{"yoyo ends at the start", 2, LoopType::Yoyo, 2.0, 0, 2, true},
+                      LoopCase{"incremental in the third loop", 3, LoopType::Incremental, 2.5, 25, 2, false},
+                      LoopCase{"incremental at the end", 3, LoopType::Incremental, 3.0, 30, 3, true},
+                      LoopCase{"endless restart", -1, LoopType::Restart, 10.25, 2.5f, 10, false},
+                      LoopCase{"endless yoyo", -1, LoopType::Yoyo, 11.25, 7.5f, 11, false},
+                      LoopCase{"endless incremental", -1, LoopType::Incremental, 4.5, 45, 4, false}),
+    testing::ByCaseName());
 
 TEST_F(TweenTest, LongFrameStillReportsEveryLoop) {
     int steps = 0;
@@ -96,23 +102,24 @@ TEST_F(TweenTest, LongFrameStillReportsEveryLoop) {
 }
 
 struct EndCase {
-    const char* action;
+    const char* name;  // what ends the tween
     std::vector<std::string> trace;
     float value;
+
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenEndTest : public TweenTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(TweenEndTest, KillNeverCompletesAndCompleteAlsoKills) {
     const EndCase& c = GetParam();
-    const std::string action = c.action;
+    const std::string action = c.name;
     Tween t = Value(10, 1)
                   .SetId("door")
                   .OnStart([this] { trace.push_back("start"); })
                   .OnComplete([this] { trace.push_back("complete"); })
                   .OnKill([this] { trace.push_back("kill"); });
-    if (action.find("before start") == std::string::npos)
-        Seconds(0.5);
+    if (action.find("before start") == std::string::npos) Seconds(0.5);
     if (action.rfind("kill", 0) == 0)
         t.Kill();
     else if (action.rfind("complete", 0) == 0)
@@ -140,12 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Tweens::Kill by id", {"start", "kill"}, 5},
                       EndCase{"Tweens::Complete by id", {"start", "complete", "kill"}, 10},
                       EndCase{"kill before start", {"kill"}, 0},
-                      EndCase{"complete before start", {"start", "complete", "kill"}, 10}));
+                      EndCase{"complete before start", {"start", "complete", "kill"}, 10}),
+    testing::ByCaseName());
 
 struct ClockCase {
+    const char* name;
     TweenUpdate update;
     float timeScale;
     float expected;  // after one real second
+
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenClockTest : public TweenTest, public ::testing::WithParamInterface<ClockCase> {};
@@ -160,10 +171,14 @@ TEST_P(TweenClockTest, RunsOnItsOwnClock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clocks, TweenClockTest,
-    ::testing::Values(ClockCase{TweenUpdate::GameTime, 1, 1}, ClockCase{TweenUpdate::GameTime, 0, 0},
-                      ClockCase{TweenUpdate::GameTime, 0.5f, 0.5f}, ClockCase{TweenUpdate::Unscaled, 0, 1},
-                      ClockCase{TweenUpdate::Unscaled, 0.5f, 1}, ClockCase{TweenUpdate::PhysicsStep, 1, 1},
-                      ClockCase{TweenUpdate::PhysicsStep, 0, 0}));
+    ::testing::Values(ClockCase{"game time", TweenUpdate::GameTime, 1, 1},
+                      ClockCase{"game time paused", TweenUpdate::GameTime, 0, 0},
+                      ClockCase{"game time at half speed", TweenUpdate::GameTime, 0.5f, 0.5f},
+                      ClockCase{"unscaled while paused", TweenUpdate::Unscaled, 0, 1},
+                      ClockCase{"unscaled at half speed", TweenUpdate::Unscaled, 0.5f, 1},
+                      ClockCase{"physics step", TweenUpdate::PhysicsStep, 1, 1},
+                      ClockCase{"physics step paused", TweenUpdate::PhysicsStep, 0, 0}),
+    testing::ByCaseName());
 
 TEST_F(TweenTest, PhysicsStepTweenMovesOnlyInPhysicsSteps) {
     Time::SetFixedDeltaTime(0.02f);
