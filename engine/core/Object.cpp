@@ -12,18 +12,22 @@ struct Slot {
 };
 
 struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: the null handle
+    std::vector<Slot> slots;  // slot 0 stays empty, the null handle (made by the first Acquire)
     std::vector<uint32_t> free;
     int nextInstanceId = 1;
 };
 
+// Constant-initialized, so that it exists before any object and the look-up every handle makes
+// needs no first-use guard.
+constinit Registry registry;
+
 Registry& Objects() {
-    static Registry registry;
     return registry;
 }
 
 ObjectHandle Acquire(Object* object) {
     Registry& r = Objects();
+    if (r.slots.empty()) r.slots.emplace_back();
     uint32_t index;
     if (!r.free.empty()) {
         index = r.free.back();
@@ -50,8 +54,7 @@ Object::~Object() {
 
 Object* Object::Resolve(ObjectHandle handle) {
     const Registry& r = Objects();
-    if (handle.index == 0 || handle.index >= r.slots.size())
-        return nullptr;
+    if (handle.index == 0 || handle.index >= r.slots.size()) return nullptr;
     const Slot& slot = r.slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
