@@ -1,8 +1,8 @@
 #pragma once
 // The transform properties that the transform shortcuts tween, read and written by direct
 // calls: these run for every such tween every frame, where a pair of std::function calls
-// costs more than the write itself. Each goes through a Ref, so a destroyed transform is
-// never touched; the tween's target check ends the tween before that matters.
+// costs more than the write itself. Each reads its transform through a Ref, and the tween's
+// target check ends the tween once the transform is destroyed, so neither runs on a dead one.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
