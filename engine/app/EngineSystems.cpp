@@ -1,5 +1,6 @@
 #include "engine/app/EngineSystems.h"
 
+#include "engine/app/EngineLoaders.h"
 #include "engine/app/EngineTypes.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void InstallEngineSystems(Engine& engine, DisplayMode mode) {
     RegisterEngineTypes();
+    RegisterEngineLoaders();
     Input::Install(engine);
     EventSystem::Install(engine);
     TweenSystem::Install(engine);
