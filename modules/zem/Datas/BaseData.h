@@ -15,7 +15,7 @@ public:
     std::string ID;  // exact, case-sensitive
     std::string Name;
     std::string Description;
-    std::shared_ptr<engine::Sprite> Avatar;  // set by the loader of the pictures
+    std::shared_ptr<engine::Sprite> Avatar;  // a picture's resource path in content
     int SortPriority = 0;
 
     bool HasSameID(const BaseData& data) const { return ID == data.ID; }
@@ -25,6 +25,7 @@ public:
         v.Field("ID", ID);
         v.Field("Name", Name);
         v.Field("Description", Description);
+        v.Field("Avatar", Avatar);
         v.Field("SortPriority", SortPriority);
     }
 };
