@@ -40,10 +40,8 @@ void AdOverlay::Update(LocalAdNetwork& ads, int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     const AdInfo* ad = ads.ShowingAd();
     auto banner = ads.ShownBanner();
-    if (!ad)
-        adShowing_ = false;
-    if (!ad && !banner)
-        return;
+    if (!ad) adShowing_ = false;
+    if (!ad && !banner) return;
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -60,11 +58,9 @@ void AdOverlay::Update(LocalAdNetwork& ads, int screenWidth, int screenHeight) {
         AddRect(batch_, area, banner->background);
         batch_.Flush(flat_, resources_.White(), false);
         DrawText("Ad", 12, area.y + strip * 0.35f, strip * 0.4f, Color::White());
-        if (!ad && clicked && area.Contains({mouse.x, mouse.y}))
-            ads.ClickBanner();
+        if (!ad && clicked && area.Contains({mouse.x, mouse.y})) ads.ClickBanner();
     }
-    if (!ad)
-        return;
+    if (!ad) return;
 
     if (!adShowing_) {
         adShowing_ = true;

@@ -42,8 +42,7 @@ void FlatBatch::AddQuad(const Vector3 (&corners)[4], const Color (&colors)[4], R
 }
 
 void FlatBatch::Flush(GlProgram& program, unsigned texture, bool alphaTexture) {
-    if (vertices_.empty())
-        return;
+    if (vertices_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     program.Set("uTexture", 0);

@@ -22,8 +22,7 @@ GlBackend::GlBackend(Window& window)
 GlBackend::~GlBackend() = default;
 
 void GlBackend::Step(FrameStage stage) {
-    if (stage != FrameStage::Render)
-        return;
+    if (stage != FrameStage::Render) return;
     if (Screen::Width() != window_.Width() || Screen::Height() != window_.Height()) {
         Screen::SetResolution(window_.Width(), window_.Height());
     }

@@ -45,15 +45,12 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
             program_ = 0;
         }
     }
-    if (vertex)
-        glDeleteShader(vertex);
-    if (fragment)
-        glDeleteShader(fragment);
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
 }
 
 GlProgram::~GlProgram() {
-    if (program_)
-        glDeleteProgram(program_);
+    if (program_) glDeleteProgram(program_);
 }
 
 void GlProgram::Use() const {
@@ -62,8 +59,7 @@ void GlProgram::Use() const {
 
 int GlProgram::Location(const char* name) {
     auto it = locations_.find(name);
-    if (it != locations_.end())
-        return it->second;
+    if (it != locations_.end()) return it->second;
     int location = glGetUniformLocation(program_, name);
     locations_.emplace(name, location);
     return location;

@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -39,8 +40,7 @@ GlResources::~GlResources() {
         glDeleteBuffers(1, &gpu.ebo);
     }
     for (auto& [name, id] : textures_) {
-        if (id != white_)
-            glDeleteTextures(1, &id);
+        if (id != white_) glDeleteTextures(1, &id);
     }
     glDeleteTextures(1, &white_);
 }
@@ -48,8 +48,7 @@ GlResources::~GlResources() {
 const GpuMesh& GlResources::MeshFor(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[&mesh];
     const auto& vertices = mesh.Vertices();
-    if (gpu.vao && gpu.source == vertices.data() && gpu.vertexCount == vertices.size())
-        return gpu;
+    if (gpu.vao && gpu.source == vertices.data() && gpu.vertexCount == vertices.size()) return gpu;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
@@ -85,17 +84,20 @@ const GpuMesh& GlResources::MeshFor(const Mesh& mesh) {
 }
 
 unsigned GlResources::TextureFor(const Texture* texture) {
-    if (!texture || texture->name.empty())
-        return white_;
+    if (!texture || texture->name.empty()) return white_;
     auto found = textures_.find(texture->name);
-    if (found != textures_.end())
-        return found->second;
+    if (found != textures_.end()) return found->second;
     auto file = Application::ContentPath() / "Resources" / (texture->name + ".png");
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     unsigned id = white_;
     if (pixels) {
-        id = MakeTexture(width, height, pixels);
+        // Pictures store the top row first; texture coordinates count v up from the bottom.
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<unsigned char> flipped(row * height);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixels + (height - 1 - y) * row, row, flipped.begin() + y * row);
+        id = MakeTexture(width, height, flipped.data());
         stbi_image_free(pixels);
     } else {
         Log::Warning("Texture " + texture->name + " has no image at " + file.string() + "; drawing it white");

@@ -63,8 +63,7 @@ void GlSceneRenderer::Draw() {
     RenderSettings::SkyGradient sky = RenderSettings::Gradient();
     lights.ambient = Rgb(sky.horizon) * 0.35f + Rgb(sky.top) * 0.15f;
     for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-        if (!light->IsActiveAndEnabled())
-            continue;
+        if (!light->IsActiveAndEnabled()) continue;
         Vector3 color = Rgb(light->GetColor()) * light->Intensity();
         if (light->Type() == LightType::Directional && lights.directionalDir.size() < kMaxLights) {
             lights.directionalDir.push_back(light->transform().Forward());
@@ -112,8 +111,7 @@ void GlSceneRenderer::Draw() {
 
 void GlSceneRenderer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection) {
     RenderSettings::SkyGradient sky = RenderSettings::Gradient();
-    if (auto skybox = RenderSettings::Skybox())
-        sky.top = sky.horizon = sky.bottom = skybox->MainColor();
+    if (auto skybox = RenderSettings::Skybox()) sky.top = sky.horizon = sky.bottom = skybox->MainColor();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -152,20 +150,16 @@ void GlSceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj
     std::vector<Item> items;
     const Vector3 eye = camera.transform().Position();
     for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>()) {
-        if (!Visible(*renderer, camera))
-            continue;
+        if (!Visible(*renderer, camera)) continue;
         auto* filter = renderer->GetComponent<MeshFilter>();
         auto mesh = filter ? filter->GetMesh() : nullptr;
-        if (!mesh || mesh->Triangles().empty())
-            continue;
+        if (!mesh || mesh->Triangles().empty()) continue;
         const Material* material = renderer->SharedMaterial().get();
-        if (IsTransparent(material) != transparent)
-            continue;
+        if (IsTransparent(material) != transparent) continue;
         items.push_back(
             {renderer, mesh.get(), material, Vec3::Distance(eye, renderer->transform().Position())});
     }
-    if (items.empty())
-        return;
+    if (items.empty()) return;
     if (transparent) {
         std::sort(items.begin(), items.end(),
                   [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -207,8 +201,7 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
     const Vector3 eye = camera.transform().Position();
 
     for (SpriteRenderer* sprite : GameObject::FindObjectsOfType<SpriteRenderer>()) {
-        if (!Visible(*sprite, camera) || !sprite->GetSprite())
-            continue;
+        if (!Visible(*sprite, camera) || !sprite->GetSprite()) continue;
         const Sprite& s = *sprite->GetSprite();
         Vector2 size = s.WorldSize();
         Vector2 min = -s.pivot * size;
@@ -222,17 +215,14 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
             float w = static_cast<float>(s.texture->width), h = static_cast<float>(s.texture->height);
             uv = {s.rect.x / w, s.rect.y / h, s.rect.width / w, s.rect.height / h};
         }
-        if (sprite->FlipX())
-            uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-        if (sprite->FlipY())
-            uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+        if (sprite->FlipX()) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+        if (sprite->FlipY()) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
         batch_.AddQuad(corners, uv, sprite->GetColor());
         batch_.Flush(flat_, resources_.TextureFor(s.texture.get()), false);
     }
 
     for (TextMesh* text : GameObject::FindObjectsOfType<TextMesh>()) {
-        if (!Visible(*text, camera) || text->Text().empty())
-            continue;
+        if (!Visible(*text, camera) || text->Text().empty()) continue;
         const float pixelSize = static_cast<float>(text->FontSize() > 0 ? text->FontSize() : 13);
         const float worldPerPixel = text->CharacterSize() / 10.0f;
         const float width = glyphs_.Advance(text->Text(), pixelSize);
@@ -255,8 +245,7 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
     batch_.Flush(flat_, glyphs_.Texture(), true);
 
     for (ParticleSystem* system : GameObject::FindObjectsOfType<ParticleSystem>()) {
-        if (!Visible(*system, camera))
-            continue;
+        if (!Visible(*system, camera)) continue;
         for (const ParticleSystem::Particle& p : system->Particles()) {
             Vector3 r = camRight * (p.size / 2), u = camUp * (p.size / 2);
             Vector3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
@@ -267,15 +256,13 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
     batch_.Flush(flat_, resources_.White(), false);
 
     for (LineRenderer* line : GameObject::FindObjectsOfType<LineRenderer>()) {
-        if (!Visible(*line, camera) || line->PositionCount() < 2)
-            continue;
+        if (!Visible(*line, camera) || line->PositionCount() < 2) continue;
         std::vector<Vector3> points = line->Positions();
         if (!line->UseWorldSpace()) {
             for (Vector3& p : points)
                 p = line->transform().TransformPoint(p);
         }
-        if (line->Loop())
-            points.push_back(points.front());
+        if (line->Loop()) points.push_back(points.front());
         const size_t n = points.size();
         auto widthAt = [&](size_t i) {
             float t = static_cast<float>(i) / static_cast<float>(n - 1);

@@ -52,8 +52,7 @@ GlUiRenderer::GlUiRenderer(GlResources& resources, GlyphAtlas& glyphs)
 void GlUiRenderer::Draw(int screenWidth, int screenHeight) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-            roots.push_back(canvas);
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
@@ -65,8 +64,7 @@ void GlUiRenderer::Draw(int screenWidth, int screenHeight) {
     for (Canvas* canvas : roots) {
         const bool screenSpace = canvas->RenderMode() != Canvas::Mode::WorldSpace;
         Camera* camera = Camera::Main();
-        if (!screenSpace && !camera)
-            continue;
+        if (!screenSpace && !camera) continue;
         if (screenSpace) {
             glDisable(GL_DEPTH_TEST);
             flat_.Set("uViewProjection", glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f,
@@ -93,8 +91,7 @@ void GlUiRenderer::ApplyClip(const std::optional<Rect>& clip) {
 }
 
 void GlUiRenderer::DrawTree(const GameObject& object, std::optional<Rect> clip, bool screenSpace) {
-    if (!object.ActiveInHierarchy())
-        return;
+    if (!object.ActiveInHierarchy()) return;
     const Mask* mask = object.GetComponent<Mask>();
     const Image* image = object.GetComponent<Image>();
     if (image && image->IsActiveAndEnabled() && (!mask || mask->ShowMaskGraphic())) {
@@ -132,8 +129,7 @@ void GlUiRenderer::DrawImage(const Image& image) {
     const Transform& t = image.transform();
     const Rect full = image.Rectangle().GetRect();
     const Rect box = image.DrawnRect();
-    if (box.width <= 0 || box.height <= 0)
-        return;
+    if (box.width <= 0 || box.height <= 0) return;
     const Color color = image.DrawnColor();
     const Sprite* sprite = image.GetSprite().get();
     const Rect uvAll = SpriteUv(sprite);
@@ -149,6 +145,12 @@ void GlUiRenderer::DrawImage(const Image& image) {
     const bool radial = image.ImageType() == Image::Type::Filled &&
                         image.GetFillMethod() != Image::FillMethod::Horizontal &&
                         image.GetFillMethod() != Image::FillMethod::Vertical;
+    const bool sliced =
+        image.ImageType() == Image::Type::Sliced && sprite && sprite->border != Vector4{0, 0, 0, 0};
+    if (sliced) {
+        DrawSliced(image, *sprite, box, uvAll, texture, color);
+        return;
+    }
     if (!radial) {
         Vector3 corners[4] = {at(box.Min()), at({box.x + box.width, box.y}), at(box.Max()),
                               at({box.x, box.y + box.height})};
@@ -161,8 +163,7 @@ void GlUiRenderer::DrawImage(const Image& image) {
     // A sweep about the centre (360), an edge's middle (180) or a corner (90). Origins count
     // clockwise from the bottom (bottom-left) one; angles are counter-clockwise from +X.
     const float amount = image.FillAmount();
-    if (amount <= 0)
-        return;
+    if (amount <= 0) return;
     const int origin = image.GetFillOrigin() & 3;
     const bool clockwise = image.FillClockwise();
     float arc = 360, start = -90.0f - 90.0f * origin;
@@ -182,8 +183,7 @@ void GlUiRenderer::DrawImage(const Image& image) {
         centre = middles[origin];
         start = 180.0f - 90.0f * origin;
     }
-    if (!clockwise && arc < 360)
-        start -= arc;  // the other edge of the corner or half
+    if (!clockwise && arc < 360) start -= arc;  // the other edge of the corner or half
     const float direction = clockwise ? -1.0f : 1.0f;
     const int steps = std::max(2, static_cast<int>(48 * amount * arc / 360));
     for (int i = 0; i < steps; ++i) {
@@ -205,8 +205,7 @@ void GlUiRenderer::DrawText(const Text& text) {
     const Color tint = text.Tint() * Color{1, 1, 1, CanvasGroup::EffectiveAlpha(text.gameObject())};
     for (const PlacedGlyph& placed : text.Layout().Glyphs()) {
         GlyphQuad quad;
-        if (!glyphs_.Quad(placed.codepoint, placed.size, quad))
-            continue;
+        if (!glyphs_.Quad(placed.codepoint, placed.size, quad)) continue;
         const Rect& p = quad.position;
         const float x = placed.position.x + p.x, y = placed.position.y + p.y;
         const float slant = placed.italic ? p.height * 0.2f : 0;
@@ -222,6 +221,37 @@ void GlUiRenderer::DrawText(const Text& text) {
         }
     }
     batch_.Flush(flat_, glyphs_.Texture(), true);
+}
+
+// Nine parts: the corners keep their size, the edges stretch one way, the middle both. Borders
+// wider than the box shrink to fit.
+void GlUiRenderer::DrawSliced(const Image& image, const Sprite& sprite, const Rect& box, const Rect& uv,
+                              unsigned texture, Color color) {
+    const Transform& t = image.transform();
+    const Vector4 b = sprite.border;  // left, bottom, right, top
+    const float fitX = b.x + b.z > box.width ? box.width / (b.x + b.z) : 1.0f;
+    const float fitY = b.y + b.w > box.height ? box.height / (b.y + b.w) : 1.0f;
+    const float xs[4] = {box.x, box.x + b.x * fitX, box.x + box.width - b.z * fitX, box.x + box.width};
+    const float ys[4] = {box.y, box.y + b.y * fitY, box.y + box.height - b.w * fitY, box.y + box.height};
+    const float texW = sprite.rect.width > 0 ? sprite.rect.width : 1,
+                texH = sprite.rect.height > 0 ? sprite.rect.height : 1;
+    const float us[4] = {uv.x, uv.x + uv.width * b.x / texW, uv.x + uv.width * (1 - b.z / texW),
+                         uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + uv.height * b.y / texH, uv.y + uv.height * (1 - b.w / texH),
+                         uv.y + uv.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            Vector3 corners[4] = {t.TransformPoint({xs[column], ys[row], 0}),
+                                  t.TransformPoint({xs[column + 1], ys[row], 0}),
+                                  t.TransformPoint({xs[column + 1], ys[row + 1], 0}),
+                                  t.TransformPoint({xs[column], ys[row + 1], 0})};
+            batch_.AddQuad(corners,
+                           Rect{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
+                           color);
+        }
+    }
+    batch_.Flush(flat_, texture, false);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // hierarchy order (later siblings on top). Masks clip their children with the scissor.
 #include <optional>
 
+#include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/window/FlatBatch.h"
 #include "engine/window/GlProgram.h"
@@ -13,6 +14,7 @@ class GameObject;
 class GlResources;
 class GlyphAtlas;
 class Image;
+struct Sprite;
 class Text;
 
 class GlUiRenderer {
@@ -24,6 +26,8 @@ private:
     void DrawTree(const GameObject& object, std::optional<Rect> clip, bool screenSpace);
     void DrawImage(const Image& image);
     void DrawText(const Text& text);
+    void DrawSliced(const Image& image, const Sprite& sprite, const Rect& box, const Rect& uv,
+                    unsigned texture, Color color);
     void ApplyClip(const std::optional<Rect>& clip);
 
     GlResources& resources_;

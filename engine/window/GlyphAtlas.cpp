@@ -77,8 +77,7 @@ GlyphAtlas::GlyphAtlas(const std::string& fontFile) {
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    if (texture_)
-        glDeleteTextures(1, &texture_);
+    if (texture_) glDeleteTextures(1, &texture_);
 }
 
 bool GlyphAtlas::Quad(char32_t code, float pixelSize, GlyphQuad& quad) const {
@@ -87,8 +86,7 @@ bool GlyphAtlas::Quad(char32_t code, float pixelSize, GlyphQuad& quad) const {
         return false;
     }
     const Glyph& g = glyphs_[code - kFirst];
-    if (g.x1 <= g.x0)
-        return false;
+    if (g.x1 <= g.x0) return false;
     const float scale = pixelSize / kBakeSize;
     quad.position = {g.xoff * scale, -g.yoff2 * scale, (g.xoff2 - g.xoff) * scale,
                      (g.yoff2 - g.yoff) * scale};
@@ -117,8 +115,7 @@ float GlyphAtlas::Advance(std::string_view utf8, float pixelSize) const {
     float pen = 0;
     for (size_t at = 0; at < utf8.size();) {
         char32_t code = NextCodePoint(utf8, at);
-        if (code < static_cast<char32_t>(kFirst) || code >= static_cast<char32_t>(kFirst + kCount))
-            continue;
+        if (code < static_cast<char32_t>(kFirst) || code >= static_cast<char32_t>(kFirst + kCount)) continue;
         pen += glyphs_[code - kFirst].advance * pixelSize / kBakeSize;
     }
     return pen;

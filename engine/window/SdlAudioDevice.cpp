@@ -65,8 +65,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 std::shared_ptr<const SdlAudioDevice::Pcm> SdlAudioDevice::Decode(const AudioClip& clip) {
     auto found = decoded_.find(&clip);
-    if (found != decoded_.end())
-        return found->second;
+    if (found != decoded_.end()) return found->second;
     auto pcm = std::make_shared<Pcm>();
     const std::string path = clip.SourcePath().string();
     const std::string extension = clip.SourcePath().extension().string();
@@ -92,8 +91,7 @@ std::shared_ptr<const SdlAudioDevice::Pcm> SdlAudioDevice::Decode(const AudioCli
             std::copy_n(buffer, length, data.begin());
             convert.buf = data.data();
             convert.len = static_cast<int>(length);
-            if (convert.needed)
-                SDL_ConvertAudio(&convert);
+            if (convert.needed) SDL_ConvertAudio(&convert);
             const size_t floats =
                 static_cast<size_t>(convert.needed ? convert.len_cvt : convert.len) / sizeof(float);
             pcm->samples.assign(reinterpret_cast<float*>(data.data()),
@@ -101,8 +99,7 @@ std::shared_ptr<const SdlAudioDevice::Pcm> SdlAudioDevice::Decode(const AudioCli
             SDL_FreeWAV(buffer);
         }
     }
-    if (pcm->samples.empty())
-        Log::Warning("Can't decode the sound " + clip.Name() + " from " + path);
+    if (pcm->samples.empty()) Log::Warning("Can't decode the sound " + clip.Name() + " from " + path);
     decoded_[&clip] = pcm;
     return pcm;
 }
@@ -110,8 +107,7 @@ std::shared_ptr<const SdlAudioDevice::Pcm> SdlAudioDevice::Decode(const AudioCli
 void SdlAudioDevice::Output(std::span<const AudioVoice> voices) {
     std::map<int, Playing> next;
     for (const AudioVoice& voice : voices) {
-        if (!voice.clip)
-            continue;
+        if (!voice.clip) continue;
         auto pcm = Decode(*voice.clip);
         Playing playing{voice, pcm, voice.time * kRate};
         std::lock_guard lock(mutex_);
@@ -133,14 +129,12 @@ void SdlAudioDevice::Mix(float* out, int frames) {
     for (auto& [id, p] : playing_) {
         const auto& samples = p.pcm->samples;
         const double length = static_cast<double>(samples.size() / 2);
-        if (length == 0)
-            continue;
+        if (length == 0) continue;
         const float left = p.voice.gain * std::min(1.0f, 1.0f - p.voice.pan);
         const float right = p.voice.gain * std::min(1.0f, 1.0f + p.voice.pan);
         for (int i = 0; i < frames; ++i) {
             if (p.position >= length) {
-                if (!p.voice.loop)
-                    break;
+                if (!p.voice.loop) break;
                 p.position = std::fmod(p.position, length);
             }
             const size_t at = static_cast<size_t>(p.position) * 2;

@@ -82,14 +82,10 @@ void SdlEvents::Pump() {
                 engine_.Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    engine_.SendApplicationFocus(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    engine_.SendApplicationFocus(false);
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    engine_.SendApplicationPause(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED)
-                    engine_.SendApplicationPause(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SendApplicationFocus(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SendApplicationFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SendApplicationPause(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SendApplicationPause(false);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

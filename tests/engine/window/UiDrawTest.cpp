@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <stb_image_write.h>
+
+#include <array>
+#include <filesystem>
+
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -100,6 +107,53 @@ TEST_F(UiDrawTest, RadialFillSweepsFromItsOrigin) {
     EXPECT_LT(RedAt(170, 70), 15) << "bottom-right quarter";
 }
 
+// A picture: red top half, blue bottom half, with a 2-pixel green frame for slicing.
+std::shared_ptr<Sprite> WritePicture(const std::filesystem::path& content) {
+    constexpr int size = 16;
+    std::vector<unsigned char> rgba(size * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            unsigned char* p = &rgba[(y * size + x) * 4];
+            bool frame = x < 2 || y < 2 || x >= size - 2 || y >= size - 2;
+            p[0] = !frame && y < size / 2 ? 255 : 0;  // rows from the top
+            p[1] = frame ? 255 : 0;
+            p[2] = !frame && y >= size / 2 ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    std::filesystem::create_directories(content / "Resources" / "UI");
+    stbi_write_png((content / "Resources/UI/Picture.png").c_str(), size, size, 4, rgba.data(), size * 4);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>();
+    sprite->texture->name = "UI/Picture";
+    sprite->texture->width = sprite->texture->height = size;
+    sprite->rect = {0, 0, size, size};
+    sprite->border = {2, 2, 2, 2};
+    return sprite;
+}
+
+TEST_F(UiDrawTest, PicturesStandUprightAndSlicedOnesKeepTheirFrameThin) {
+    auto content = std::filesystem::temp_directory_path() / "ui-draw-test";
+    Application::SetContentPath(content);
+    auto sprite = WritePicture(content);
+    Image& whole = MakeImage(*canvas, {20, 20}, {160, 160}, Color::White());
+    whole.SetSprite(sprite);
+    Image& panel = MakeImage(*canvas, {220, 20}, {160, 160}, Color::White());
+    panel.SetSprite(sprite);
+    panel.SetImageType(Image::Type::Sliced);
+    Render();
+    Application::SetContentPath({});
+    auto colour = [&](int x, int y) {
+        size_t i = (static_cast<size_t>(window->Height() - 1 - y) * window->Width() + x) * 4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_GT(colour(100, 140)[0], 200) << "the picture's top half is red, at the top";
+    EXPECT_GT(colour(100, 60)[2], 200) << "and its bottom half blue, at the bottom";
+    EXPECT_GT(colour(221, 100)[1], 200) << "the sliced frame stays 2 pixels wide at the edge";
+    EXPECT_LT(colour(226, 100)[1], 60) << "so a few pixels in is the inside";
+    EXPECT_GT(colour(100, 30)[1], 200) << "while the whole picture's frame grows with it";
+}
+
 TEST_F(UiDrawTest, TextDrawsItsGlyphsInItsColourInsideItsRectangle) {
     Image& box = MakeImage(*canvas, {50, 50}, {300, 60}, Color::Clear());
     auto& text = box.gameObject().AddComponent<Text>();
@@ -113,10 +167,8 @@ TEST_F(UiDrawTest, TextDrawsItsGlyphsInItsColourInsideItsRectangle) {
         for (int x = 0; x < window->Width(); ++x) {
             size_t i = (static_cast<size_t>(window->Height() - 1 - y) * window->Width() + x) * 4;
             bool inBox = x >= 50 && x < 350 && y >= 50 && y < 110;
-            if (pixels[i] > 200 && pixels[i + 1] < 60)
-                (inBox ? red : outside)++;
-            if (pixels[i + 1] > 200 && pixels[i] < 60)
-                (inBox ? green : outside)++;
+            if (pixels[i] > 200 && pixels[i + 1] < 60) (inBox ? red : outside)++;
+            if (pixels[i + 1] > 200 && pixels[i] < 60) (inBox ? green : outside)++;
         }
     }
     EXPECT_GT(red, 150) << "the plain part in the text's colour";
