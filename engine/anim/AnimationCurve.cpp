@@ -32,8 +32,7 @@ float AnimationCurve::WrapTime(float time) const {
     float last = keys_.back().time;
     float span = last - first;
     bool before = time < first;
-    if (span <= 0 || (!before && time <= last))
-        return std::clamp(time, first, last);
+    if (span <= 0 || (!before && time <= last)) return std::clamp(time, first, last);
     switch (before ? preWrap_ : postWrap_) {
         case WrapMode::Loop:
             return first + Mathf::Repeat(time - first, span);
@@ -46,20 +45,16 @@ float AnimationCurve::WrapTime(float time) const {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty())
-        return 0;
-    if (keys_.size() == 1)
-        return keys_.front().value;
+    if (keys_.empty()) return 0;
+    if (keys_.size() == 1) return keys_.front().value;
     float t = WrapTime(time);
     auto next = std::upper_bound(keys_.begin() + 1, keys_.end() - 1, t,
                                  [](float v, const Keyframe& k) { return v < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float dt = b.time - a.time;
-    if (dt <= 0)
-        return b.value;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent))
-        return t < b.time ? a.value : b.value;
+    if (dt <= 0) return b.value;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return t < b.time ? a.value : b.value;
     float s = (t - a.time) / dt;
     float s2 = s * s;
     float s3 = s2 * s;

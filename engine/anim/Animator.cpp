@@ -42,16 +42,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::EnsureBound() {
-    if (bound_ != controller_)
-        Rebind();
+    if (bound_ != controller_) Rebind();
 }
 
 void Animator::Rebind() {
     bound_ = controller_;
     values_.clear();
     layers_.clear();
-    if (!bound_)
-        return;
+    if (!bound_) return;
     for (const AnimatorParameter& p : bound_->Parameters())
         values_.push_back(p.defaultValue);
     for (const AnimatorLayer& layer : bound_->Layers()) {
@@ -69,18 +67,15 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        AnimatorSystem::Of(*engine).Remove(*this);
+    if (Engine* engine = Engine::TryCurrent()) AnimatorSystem::Of(*engine).Remove(*this);
     // A pooled character comes back in its default state, not where it was cut off.
     Rebind();
 }
 
 int Animator::Parameter(int hash, AnimatorParameterType type, bool warn) const {
-    if (!bound_)
-        return -1;
+    if (!bound_) return -1;
     int index = bound_->ParameterIndex(hash);
-    if (index >= 0 && bound_->Parameters()[index].type == type)
-        return index;
+    if (index >= 0 && bound_->Parameters()[index].type == type) return index;
     if (warn)
         Log::Warning(Format("Animator on {0}: no {1} parameter with hash {2}", gameObject().Name(),
                             TypeName(type), hash));
@@ -89,8 +84,7 @@ int Animator::Parameter(int hash, AnimatorParameterType type, bool warn) const {
 
 void Animator::SetFloat(int hash, float value) {
     EnsureBound();
-    if (int i = Parameter(hash, AnimatorParameterType::Float, true); i >= 0)
-        values_[i] = value;
+    if (int i = Parameter(hash, AnimatorParameterType::Float, true); i >= 0) values_[i] = value;
 }
 
 float Animator::GetFloat(int hash) const {
@@ -100,8 +94,7 @@ float Animator::GetFloat(int hash) const {
 
 void Animator::SetInteger(int hash, int value) {
     EnsureBound();
-    if (int i = Parameter(hash, AnimatorParameterType::Int, true); i >= 0)
-        values_[i] = value;
+    if (int i = Parameter(hash, AnimatorParameterType::Int, true); i >= 0) values_[i] = value;
 }
 
 int Animator::GetInteger(int hash) const {
@@ -111,8 +104,7 @@ int Animator::GetInteger(int hash) const {
 
 void Animator::SetBool(int hash, bool value) {
     EnsureBound();
-    if (int i = Parameter(hash, AnimatorParameterType::Bool, true); i >= 0)
-        values_[i] = value ? 1 : 0;
+    if (int i = Parameter(hash, AnimatorParameterType::Bool, true); i >= 0) values_[i] = value ? 1 : 0;
 }
 
 bool Animator::GetBool(int hash) const {
@@ -122,14 +114,12 @@ bool Animator::GetBool(int hash) const {
 
 void Animator::SetTrigger(int hash) {
     EnsureBound();
-    if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0)
-        values_[i] = 1;
+    if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0) values_[i] = 1;
 }
 
 void Animator::ResetTrigger(int hash) {
     EnsureBound();
-    if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0)
-        values_[i] = 0;
+    if (int i = Parameter(hash, AnimatorParameterType::Trigger, true); i >= 0) values_[i] = 0;
 }
 
 bool Animator::IsTriggerSet(int hash) const {
@@ -160,20 +150,17 @@ const AnimatorState& Animator::StateOf(int layer, const Playback& playback) cons
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
-    if (layer < 0 || layer >= LayerCount())
-        return noState;
+    if (layer < 0 || layer >= LayerCount()) return noState;
     return StateOf(layer, layers_[layer].current).name;
 }
 
 int Animator::CurrentStateHash(int layer) const {
-    if (layer < 0 || layer >= LayerCount())
-        return 0;
+    if (layer < 0 || layer >= LayerCount()) return 0;
     return StateOf(layer, layers_[layer].current).hash;
 }
 
 float Animator::NormalizedTime(int layer) const {
-    if (layer < 0 || layer >= LayerCount())
-        return 0;
+    if (layer < 0 || layer >= LayerCount()) return 0;
     const Playback& playback = layers_[layer].current;
     return static_cast<float>(playback.time / StateOf(layer, playback).length);
 }
@@ -183,26 +170,22 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 const std::string& Animator::NextStateName(int layer) const {
-    if (!IsInTransition(layer))
-        return noState;
+    if (!IsInTransition(layer)) return noState;
     return StateOf(layer, layers_[layer].next).name;
 }
 
 float Animator::LayerWeight(int layer) const {
-    if (layer <= 0 || layer >= LayerCount())
-        return 1;
+    if (layer <= 0 || layer >= LayerCount()) return 1;
     return layers_[layer].weight;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer > 0 && layer < LayerCount())
-        layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+    if (layer > 0 && layer < LayerCount()) layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 void Animator::Advance(float seconds) {
     EnsureBound();
-    if (!bound_)
-        return;
+    if (!bound_) return;
     // Handlers may swap the controller; the events fired point into this one.
     std::shared_ptr<const AnimatorController> running = bound_;
     std::vector<const AnimationEvent*> fired;
@@ -234,26 +217,22 @@ void Animator::AdvancePlayback(const AnimatorState& state, Playback& playback, f
                                std::vector<const AnimationEvent*>& fired) const {
     double from = playback.time;
     double to = from + static_cast<double>(seconds) * state.speed;
-    if (!state.loop)
-        to = std::min(to, static_cast<double>(state.length));
-    if (to <= from)
-        return;
+    if (!state.loop) to = std::min(to, static_cast<double>(state.length));
+    if (to <= from) return;
     playback.time = to;
     // An event fires when the play head passes its time: from <= time < to, once per loop;
     // the end of a one-shot clip counts as passed when the clip reaches it.
     for (const AnimationEvent& event : state.events) {
         if (!state.loop) {
             bool atEnd = event.time == state.length && to == state.length;
-            if ((from <= event.time && event.time < to) || atEnd)
-                fired.push_back(&event);
+            if ((from <= event.time && event.time < to) || atEnd) fired.push_back(&event);
             continue;
         }
         double firstLoop = std::floor(from / state.length);
         double lastLoop = std::floor(to / state.length);
         for (double loop = firstLoop; loop <= lastLoop; ++loop) {
             double at = loop * state.length + event.time;
-            if (from <= at && at < to)
-                fired.push_back(&event);
+            if (from <= at && at < to) fired.push_back(&event);
         }
     }
 }
@@ -265,22 +244,18 @@ const AnimatorTransition* Animator::ChooseTransition(int layer, double previousT
     double before = previousTime / state.length;
     double now = run.current.time / state.length;
     auto exitReached = [&](const AnimatorTransition& t) {
-        if (!t.hasExitTime)
-            return true;
+        if (!t.hasExitTime) return true;
         // A looping state with an exit time below 1 may leave at that point of any loop.
         if (state.loop && t.exitTime < 1)
             return std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
         return now >= t.exitTime;
     };
     for (const AnimatorTransition& t : definition.anyStateTransitions) {
-        if (t.destination == run.current.state && !t.canTransitionToSelf)
-            continue;
-        if (exitReached(t) && ConditionsHold(t))
-            return &t;
+        if (t.destination == run.current.state && !t.canTransitionToSelf) continue;
+        if (exitReached(t) && ConditionsHold(t)) return &t;
     }
     for (const AnimatorTransition& t : state.transitions) {
-        if (exitReached(t) && ConditionsHold(t))
-            return &t;
+        if (exitReached(t) && ConditionsHold(t)) return &t;
     }
     return nullptr;
 }
@@ -309,8 +284,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
                 holds = value != c.threshold;
                 break;
         }
-        if (!holds)
-            return false;
+        if (!holds) return false;
     }
     return true;
 }
@@ -335,8 +309,7 @@ void Animator::StartTransition(int layer, const AnimatorTransition& transition) 
 
 HumanoidPose Animator::StatePose(const AnimatorState& state, double time) const {
     HumanoidPose pose = SampleMotion(state.motion, Phase(state, time));
-    if (state.blendParameter < 0)
-        return pose;
+    if (state.blendParameter < 0) return pose;
     float weight = std::clamp(static_cast<float>(values_[state.blendParameter]), 0.0f, 1.0f);
     return HumanoidPose::Blend(SampleMotion(state.blendFrom, Phase(state, time)), pose, weight);
 }
@@ -364,11 +337,9 @@ void Animator::SendEvents(const std::vector<const AnimationEvent*>& fired) {
                 receivers.emplace_back(component.get());
         }
         for (const Ref<Component>& ref : receivers) {
-            if (!IsActiveAndEnabled())
-                return;
+            if (!IsActiveAndEnabled()) return;
             Component* component = ref.Get();
-            if (!component)
-                continue;
+            if (!component) continue;
             auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
             Guarded(*component, "OnAnimationEvent", [&] { receiver->OnAnimationEvent(*event); });
         }

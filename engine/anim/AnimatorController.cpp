@@ -26,15 +26,13 @@ std::string Field(const std::string& path, const char* key) {
 }
 
 const Json& Required(const Json& object, const char* key, const std::string& path) {
-    if (!object.is_object() || !object.contains(key))
-        throw FieldError(Field(path, key), "missing");
+    if (!object.is_object() || !object.contains(key)) throw FieldError(Field(path, key), "missing");
     return object[key];
 }
 
 template <class T>
 T Read(const Json& object, const char* key, const std::string& path, T fallback) {
-    if (!object.contains(key))
-        return fallback;
+    if (!object.contains(key)) return fallback;
     try {
         return object[key].get<T>();
     } catch (const Json::exception&) {
@@ -51,20 +49,15 @@ std::string ReadName(const Json& object, const std::string& path) {
 
 const Json& RequiredArray(const Json& object, const char* key, const std::string& path) {
     const Json& value = Required(object, key, path);
-    if (!value.is_array())
-        throw FieldError(Field(path, key), "needs a list");
+    if (!value.is_array()) throw FieldError(Field(path, key), "needs a list");
     return value;
 }
 
 AnimatorParameterType ParameterType(const std::string& text, const std::string& path) {
-    if (text == "Float")
-        return AnimatorParameterType::Float;
-    if (text == "Int")
-        return AnimatorParameterType::Int;
-    if (text == "Bool")
-        return AnimatorParameterType::Bool;
-    if (text == "Trigger")
-        return AnimatorParameterType::Trigger;
+    if (text == "Float") return AnimatorParameterType::Float;
+    if (text == "Int") return AnimatorParameterType::Int;
+    if (text == "Bool") return AnimatorParameterType::Bool;
+    if (text == "Trigger") return AnimatorParameterType::Trigger;
     throw FieldError(path, "unknown parameter type \"" + text + "\"");
 }
 
@@ -75,8 +68,7 @@ AnimatorConditionMode ConditionMode(const std::string& text, const std::string& 
         {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual},
     };
     for (const auto& [name, mode] : modes) {
-        if (text == name)
-            return mode;
+        if (text == name) return mode;
     }
     throw FieldError(path, "unknown condition mode \"" + text + "\"");
 }
@@ -95,16 +87,14 @@ public:
     explicit AnimatorControllerReader(AnimatorController& controller) : c_(controller) {}
 
     void ReadRoot(const Json& root) {
-        if (!root.is_object())
-            throw FieldError("(root)", "needs an object");
+        if (!root.is_object()) throw FieldError("(root)", "needs an object");
         if (root.contains("parameters")) {
             const Json& list = RequiredArray(root, "parameters", "");
             for (size_t i = 0; i < list.size(); ++i)
                 ReadParameter(list[i], Format("parameters[{0}]", i));
         }
         const Json& layers = RequiredArray(root, "layers", "");
-        if (layers.empty())
-            throw FieldError("layers", "needs at least one layer");
+        if (layers.empty()) throw FieldError("layers", "needs at least one layer");
         for (size_t i = 0; i < layers.size(); ++i)
             ReadLayer(layers[i], Format("layers[{0}]", i));
     }
@@ -116,8 +106,7 @@ private:
         p.type = ParameterType(Read<std::string>(j, "type", path, "Float"), path + ".type");
         p.defaultValue = IsBoolean(p.type) ? (Read<bool>(j, "default", path, false) ? 1 : 0)
                                            : Read<double>(j, "default", path, 0);
-        if (p.type == AnimatorParameterType::Int)
-            p.defaultValue = static_cast<int>(p.defaultValue);
+        if (p.type == AnimatorParameterType::Int) p.defaultValue = static_cast<int>(p.defaultValue);
         if (!c_.parameterByHash_.emplace(StringToHash(p.name), static_cast<int>(c_.parameters_.size()))
                  .second)
             throw FieldError(path + ".name", "\"" + p.name + "\" is listed twice");
@@ -129,8 +118,7 @@ private:
         layer.name = ReadName(j, path);
         layer.weight = Read<float>(j, "weight", path, 1);
         const Json& states = RequiredArray(j, "states", path);
-        if (states.empty())
-            throw FieldError(path + ".states", "needs at least one state");
+        if (states.empty()) throw FieldError(path + ".states", "needs at least one state");
         // Names first: transitions may point at states listed after them.
         for (size_t i = 0; i < states.size(); ++i) {
             AnimatorState state;
@@ -154,17 +142,14 @@ private:
 
     void ReadState(const Json& j, const AnimatorLayer& layer, AnimatorState& state, const std::string& path) {
         state.length = Read<float>(j, "length", path, 1);
-        if (!(state.length > 0))
-            throw FieldError(path + ".length", "needs a length above 0 seconds");
+        if (!(state.length > 0)) throw FieldError(path + ".length", "needs a length above 0 seconds");
         state.loop = Read<bool>(j, "loop", path, false);
         state.speed = std::max(0.0f, Read<float>(j, "speed", path, 1));
         std::string motion = Read<std::string>(j, "motion", path, "Idle");
         auto parsed = HumanMotionFromName(motion);
-        if (!parsed)
-            throw FieldError(path + ".motion", "unknown motion \"" + motion + "\"");
+        if (!parsed) throw FieldError(path + ".motion", "unknown motion \"" + motion + "\"");
         state.motion = *parsed;
-        if (j.contains("blend"))
-            ReadBlend(j["blend"], state, path + ".blend");
+        if (j.contains("blend")) ReadBlend(j["blend"], state, path + ".blend");
         if (j.contains("events")) {
             const Json& events = RequiredArray(j, "events", path);
             for (size_t i = 0; i < events.size(); ++i)
@@ -186,20 +171,17 @@ private:
             throw FieldError(path + ".parameter", "no float parameter \"" + name + "\"");
         std::string from = Read<std::string>(j, "from", path, "Idle");
         auto motion = HumanMotionFromName(from);
-        if (!motion)
-            throw FieldError(path + ".from", "unknown motion \"" + from + "\"");
+        if (!motion) throw FieldError(path + ".from", "unknown motion \"" + from + "\"");
         state.blendFrom = *motion;
     }
 
     AnimationEvent ReadEvent(const Json& j, const std::string& path) {
         AnimationEvent e;
         const Json& time = Required(j, "time", path);
-        if (!time.is_number())
-            throw FieldError(path + ".time", "needs a number of seconds");
+        if (!time.is_number()) throw FieldError(path + ".time", "needs a number of seconds");
         e.time = time.get<float>();
         e.functionName = Read<std::string>(j, "function", path, "");
-        if (e.functionName.empty())
-            throw FieldError(path + ".function", "missing");
+        if (e.functionName.empty()) throw FieldError(path + ".function", "missing");
         e.stringParameter = Read<std::string>(j, "string", path, "");
         e.intParameter = Read<int>(j, "int", path, 0);
         e.floatParameter = Read<float>(j, "float", path, 0);
@@ -228,8 +210,7 @@ private:
         AnimatorCondition c;
         std::string name = Read<std::string>(j, "parameter", path, "");
         c.parameter = c_.ParameterIndex(StringToHash(name));
-        if (c.parameter < 0)
-            throw FieldError(path + ".parameter", "no parameter \"" + name + "\"");
+        if (c.parameter < 0) throw FieldError(path + ".parameter", "no parameter \"" + name + "\"");
         c.mode = ConditionMode(Read<std::string>(j, "mode", path, "If"), path + ".mode");
         c.threshold = Read<double>(j, "threshold", path, 0);
         if (IsBoolean(c_.parameters_[c.parameter].type) != IsBooleanMode(c.mode))
@@ -239,8 +220,7 @@ private:
 
     static int StateNamed(const AnimatorLayer& layer, const std::string& name, const std::string& path) {
         for (size_t i = 0; i < layer.states.size(); ++i) {
-            if (layer.states[i].name == name)
-                return static_cast<int>(i);
+            if (layer.states[i].name == name) return static_cast<int>(i);
         }
         throw FieldError(path, "no state \"" + name + "\" in the layer");
     }
@@ -280,12 +260,10 @@ int AnimatorController::ParameterIndex(int hash) const {
 }
 
 int AnimatorController::StateIndex(int layer, int hash) const {
-    if (layer < 0 || layer >= static_cast<int>(layers_.size()))
-        return -1;
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;
     const auto& states = layers_[layer].states;
     for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].hash == hash)
-            return static_cast<int>(i);
+        if (states[i].hash == hash) return static_cast<int>(i);
     }
     return -1;
 }

@@ -48,8 +48,7 @@ void Arms(HumanoidPose& pose, float left, float right, float elbows, float sprea
 
 std::optional<HumanMotion> HumanMotionFromName(std::string_view name) {
     for (const auto& [text, motion] : names) {
-        if (text == name)
-            return motion;
+        if (text == name) return motion;
     }
     return std::nullopt;
 }

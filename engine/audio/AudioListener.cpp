@@ -9,8 +9,7 @@ void AudioListener::OnEnable() {
 }
 
 void AudioListener::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        AudioSystem::Of(*engine).RemoveListener(*this);
+    if (Engine* engine = Engine::TryCurrent()) AudioSystem::Of(*engine).RemoveListener(*this);
 }
 
 }  // namespace engine

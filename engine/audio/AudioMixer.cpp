@@ -40,24 +40,21 @@ bool AudioMixer::Expose(std::string parameter, std::shared_ptr<AudioMixerGroup> 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> found;
     for (const auto& group : groups_) {
-        if (group->Name().starts_with(subPath) || group->Path().starts_with(subPath))
-            found.push_back(group);
+        if (group->Name().starts_with(subPath) || group->Path().starts_with(subPath)) found.push_back(group);
     }
     return found;
 }
 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     auto it = exposed_.find(std::string(parameter));
-    if (it == exposed_.end())
-        return false;
+    if (it == exposed_.end()) return false;
     it->second->SetVolumeDecibels(decibels);
     return true;
 }
 
 bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
     auto it = exposed_.find(std::string(parameter));
-    if (it == exposed_.end())
-        return false;
+    if (it == exposed_.end()) return false;
     decibels = it->second->VolumeDecibels();
     return true;
 }
@@ -76,8 +73,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view json, std::string
             std::shared_ptr<AudioMixerGroup> parent;
             if (groups[i].contains("parent")) {
                 auto it = byName.find(Text(groups[i], "parent", path));
-                if (it == byName.end())
-                    throw FieldError(path + ".parent", "names no group listed before it");
+                if (it == byName.end()) throw FieldError(path + ".parent", "names no group listed before it");
                 parent = it->second;
             }
             auto group = mixer->AddGroup(name, parent);
@@ -91,14 +87,12 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view json, std::string
         }
         if (root.contains("exposed")) {
             const Json& exposed = root["exposed"];
-            if (!exposed.is_array())
-                throw FieldError("exposed", "needs a list");
+            if (!exposed.is_array()) throw FieldError("exposed", "needs a list");
             for (size_t i = 0; i < exposed.size(); ++i) {
                 std::string path = Format("exposed[{0}]", i);
                 std::string name = Text(exposed[i], "name", path);
                 auto it = byName.find(Text(exposed[i], "group", path));
-                if (it == byName.end())
-                    throw FieldError(path + ".group", "names no group");
+                if (it == byName.end()) throw FieldError(path + ".group", "names no group");
                 if (!mixer->Expose(name, it->second))
                     throw FieldError(path + ".name", "\"" + name + "\" is listed twice");
             }

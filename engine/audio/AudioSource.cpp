@@ -38,17 +38,14 @@ void AudioSource::SetMaxDistance(float metres) {
 }
 
 void AudioSource::Play() {
-    if (!clip_)
-        return;
-    if (playing_)
-        time_ = 0;
+    if (!clip_) return;
+    if (playing_) time_ = 0;
     playing_ = true;
     paused_ = false;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    if (clip)
-        oneShots_.push_back({std::move(clip), std::clamp(volumeScale, 0.0f, 1.0f), 0});
+    if (clip) oneShots_.push_back({std::move(clip), std::clamp(volumeScale, 0.0f, 1.0f), 0});
 }
 
 void AudioSource::Stop() {
@@ -75,8 +72,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 float AudioSource::Attenuation(float distance) const {
-    if (distance <= minDistance_)
-        return 1;
+    if (distance <= minDistance_) return 1;
     if (rolloff_ == AudioRolloffMode::Linear)
         return std::max(0.0f, (maxDistance_ - distance) / (maxDistance_ - minDistance_));
     return minDistance_ / std::min(distance, maxDistance_);
@@ -84,21 +80,17 @@ float AudioSource::Attenuation(float distance) const {
 
 void AudioSource::OnEnable() {
     AudioSystem::Of(Engine::Current()).AddSource(*this);
-    if (playOnAwake_)
-        Play();
+    if (playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (Engine* engine = Engine::TryCurrent())
-        AudioSystem::Of(*engine).RemoveSource(*this);
+    if (Engine* engine = Engine::TryCurrent()) AudioSystem::Of(*engine).RemoveSource(*this);
 }
 
 void AudioSource::Advance(double seconds) {
-    if (!clip_)
-        playing_ = false;  // the clip field may have been cleared by loading
-    if (paused_)
-        return;
+    if (!clip_) playing_ = false;  // the clip field may have been cleared by loading
+    if (paused_) return;
     double played = seconds * pitch_;
     if (playing_) {
         time_ += played;
@@ -118,20 +110,17 @@ void AudioSource::Advance(double seconds) {
 }
 
 void AudioSource::CollectVoices(const Transform* listener, std::vector<AudioVoice>& voices) const {
-    if (!IsPlaying())
-        return;
+    if (!IsPlaying()) return;
     float gain = mute_ ? 0 : volume_ * (output_ ? output_->Gain() : 1);
     float pan = 0;
     if (listener && spatialBlend_ > 0) {
         Vector3 offset = transform().Position() - listener->Position();
         float distance = Vec3::Magnitude(offset);
         gain *= 1 + (Attenuation(distance) - 1) * spatialBlend_;
-        if (distance > 0)
-            pan = glm::dot(offset / distance, listener->Right()) * spatialBlend_;
+        if (distance > 0) pan = glm::dot(offset / distance, listener->Right()) * spatialBlend_;
     }
     int id = GetInstanceID();
-    if (playing_)
-        voices.push_back({clip_, id, time_, gain, pitch_, pan, loop_, false});
+    if (playing_) voices.push_back({clip_, id, time_, gain, pitch_, pan, loop_, false});
     for (const OneShot& shot : oneShots_)
         voices.push_back({shot.clip, id, shot.time, gain * shot.volumeScale, pitch_, pan, false, true});
 }

@@ -13,8 +13,7 @@ namespace engine {
 AudioSystem::AudioSystem() : device_(std::make_unique<NullAudioDevice>()) {}
 
 AudioSystem& AudioSystem::Of(Engine& engine) {
-    if (auto* system = engine.GetSystem<AudioSystem>())
-        return *system;
+    if (auto* system = engine.GetSystem<AudioSystem>()) return *system;
     return engine.AddSystem<AudioSystem>({FrameStage::Input});
 }
 
@@ -40,8 +39,7 @@ void AudioSystem::RemoveListener(AudioListener& listener) {
 
 AudioListener* AudioSystem::Listener() const {
     for (const Ref<AudioListener>& ref : listeners_) {
-        if (AudioListener* listener = ref.Get())
-            return listener;
+        if (AudioListener* listener = ref.Get()) return listener;
     }
     return nullptr;
 }

@@ -12,13 +12,11 @@ void CameraBrain::OnEnable() {
 }
 
 void CameraBrain::OnDisable() {
-    if (auto* system = VirtualCameraSystem::Find())
-        system->Disabled(*this);
+    if (auto* system = VirtualCameraSystem::Find()) system->Disabled(*this);
 }
 
 void CameraBrain::UpdateCamera(float deltaTime) {
-    if (blending_)
-        blendElapsed_ += deltaTime;
+    if (blending_) blendElapsed_ += deltaTime;
 
     VirtualCamera* live = VirtualCameraSystem::Current().LiveCamera();
     if (live != active_.Get()) {
@@ -27,11 +25,9 @@ void CameraBrain::UpdateCamera(float deltaTime) {
         blendFrom_ = output_;
         blendElapsed_ = 0;
         active_ = live;
-        if (live)
-            live->BecameLive();
+        if (live) live->BecameLive();
     }
-    if (!live)
-        return;
+    if (!live) return;
 
     live->UpdateState(deltaTime);
     output_ = live->State();
@@ -42,8 +38,7 @@ void CameraBrain::UpdateCamera(float deltaTime) {
     hasOutput_ = true;
 
     transform().SetPositionAndRotation(output_.position, output_.rotation);
-    if (auto* camera = GetComponent<Camera>())
-        camera->SetFieldOfView(output_.fieldOfView);
+    if (auto* camera = GetComponent<Camera>()) camera->SetFieldOfView(output_.fieldOfView);
 }
 
 }  // namespace engine

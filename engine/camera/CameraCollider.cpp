@@ -9,8 +9,7 @@ namespace engine {
 Vector3 CameraCollider::Resolve(Vector3 pivot, Vector3 camera) const {
     Vector3 toCamera = camera - pivot;
     float distance = Vec3::Magnitude(toCamera);
-    if (distance <= minimumDistance_)
-        return camera;
+    if (distance <= minimumDistance_) return camera;
     Vector3 direction = toCamera / distance;
     RaycastHit hit;
     QueryFilter filter{collideAgainst_, QueryTriggerInteraction::Ignore};

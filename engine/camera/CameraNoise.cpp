@@ -14,8 +14,7 @@ Vector3 Noise3(float phase) {
 
 void CameraNoise::Apply(CameraState& state, float deltaTime) {
     phase_ += deltaTime * frequency_ * frequencyGain_;
-    if (amplitudeGain_ == 0)
-        return;
+    if (amplitudeGain_ == 0) return;
     Vector3 offset = Noise3(phase_) * positionAmplitude_ * amplitudeGain_;
     Vector3 turn = Noise3(phase_ + 100) * rotationAmplitude_ * amplitudeGain_;
     state.position += state.rotation * offset;

@@ -19,8 +19,7 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* system = VirtualCameraSystem::Find())
-        system->Disabled(*this);
+    if (auto* system = VirtualCameraSystem::Find()) system->Disabled(*this);
 }
 
 void VirtualCamera::RemapReferences(const CloneMap& map) {
@@ -28,8 +27,7 @@ void VirtualCamera::RemapReferences(const CloneMap& map) {
 }
 
 void VirtualCamera::BecameLive() {
-    if (auto* body = GetComponent<ThirdPersonFollow>())
-        body->ResetDamping();
+    if (auto* body = GetComponent<ThirdPersonFollow>()) body->ResetDamping();
 }
 
 void VirtualCamera::UpdateState(float deltaTime) {
@@ -38,15 +36,13 @@ void VirtualCamera::UpdateState(float deltaTime) {
     if (body && follow_) {
         Vector3 shoulder = body->Apply(*follow_, state, deltaTime);
         auto* collider = GetComponent<CameraCollider>();
-        if (collider && collider->Enabled())
-            state.position = collider->Resolve(shoulder, state.position);
+        if (collider && collider->Enabled()) state.position = collider->Resolve(shoulder, state.position);
     } else if (lookAt_) {
         state.rotation = Quat::LookRotation(lookAt_->Position() - state.position);
     }
     // The transform shows the steady pose; the shake goes to the camera only.
     transform().SetPositionAndRotation(state.position, state.rotation);
-    if (auto* noise = GetComponent<CameraNoise>())
-        noise->Apply(state, deltaTime);
+    if (auto* noise = GetComponent<CameraNoise>()) noise->Apply(state, deltaTime);
     state_ = state;
 }
 

@@ -17,8 +17,7 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 
 VirtualCameraSystem& VirtualCameraSystem::Current() {
     Engine& engine = Engine::Current();
-    if (auto* system = engine.GetSystem<VirtualCameraSystem>())
-        return *system;
+    if (auto* system = engine.GetSystem<VirtualCameraSystem>()) return *system;
     return engine.AddSystem<VirtualCameraSystem>({FrameStage::Cameras});
 }
 
@@ -31,8 +30,7 @@ void VirtualCameraSystem::Step(FrameStage) {
     std::erase_if(brains_, [](const Ref<CameraBrain>& b) { return !b; });
     auto brains = brains_;  // a brain's update may enable or disable others
     for (const auto& brain : brains) {
-        if (brain)
-            brain->UpdateCamera(Time::DeltaTime());
+        if (brain) brain->UpdateCamera(Time::DeltaTime());
     }
 }
 
@@ -40,8 +38,7 @@ VirtualCamera* VirtualCameraSystem::LiveCamera() const {
     VirtualCamera* live = nullptr;
     for (const auto& ref : cameras_) {
         VirtualCamera* camera = ref.Get();
-        if (camera && (!live || camera->Priority() >= live->Priority()))
-            live = camera;
+        if (camera && (!live || camera->Priority() >= live->Priority())) live = camera;
     }
     return live;
 }

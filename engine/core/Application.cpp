@@ -16,8 +16,7 @@ std::filesystem::path& ContentPathSetting() {
 }  // namespace
 
 std::filesystem::path PersistentDataPath() {
-    if (!DataPathSetting().empty())
-        return DataPathSetting();
+    if (!DataPathSetting().empty()) return DataPathSetting();
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "parkour";
     if (const char* home = std::getenv("HOME"); home && *home) {
@@ -32,8 +31,7 @@ void SetPersistentDataPath(std::filesystem::path path) {
 
 std::filesystem::path ContentPath() {
 #ifdef PARKOUR_CONTENT_DIR
-    if (ContentPathSetting().empty())
-        return PARKOUR_CONTENT_DIR;
+    if (ContentPathSetting().empty()) return PARKOUR_CONTENT_DIR;
 #endif
     return ContentPathSetting();
 }

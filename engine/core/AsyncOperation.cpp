@@ -17,12 +17,10 @@ void AsyncOperation::SetProgress(float progress) {
 }
 
 void AsyncOperation::Complete(bool succeeded) {
-    if (done_)
-        return;
+    if (done_) return;
     done_ = true;
     succeeded_ = succeeded;
-    if (succeeded)
-        progress_ = 1.0f;
+    if (succeeded) progress_ = 1.0f;
     completed_.Raise(*this);
     completed_.Clear();
 }

@@ -6,8 +6,7 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (Engine* engine = Engine::TryCurrent(); engine && gameObject_)
         engine->GetWorld().OnEnabledChanged(*this);

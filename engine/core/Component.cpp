@@ -25,8 +25,7 @@ std::string Component::DebugName() const {
     std::unique_ptr<char, void (*)(void*)> type(
         abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
     std::string typeName = status == 0 && type ? type.get() : typeid(*this).name();
-    if (auto colon = typeName.rfind("::"); colon != std::string::npos)
-        typeName = typeName.substr(colon + 2);
+    if (auto colon = typeName.rfind("::"); colon != std::string::npos) typeName = typeName.substr(colon + 2);
     return (gameObject_ ? gameObject_->Name() : std::string("(no object)")) + " (" + typeName + ")";
 }
 

@@ -22,8 +22,7 @@ public:
     template <class T>
     Ref<T> Remap(const Ref<T>& ref) const {
         T* target = ref.Get();
-        if (!target)
-            return {};
+        if (!target) return {};
         auto it = map_.find(static_cast<const Object*>(target));
         return it == map_.end() ? ref : Ref<T>(static_cast<T*>(it->second));
     }

@@ -17,8 +17,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
       startTime_(clock_->Now()),
       scenes_(world_) {
-    if (current)
-        throw std::logic_error("An engine is already running");
+    if (current) throw std::logic_error("An engine is already running");
     current = this;
 }
 
@@ -33,8 +32,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (!current)
-        throw std::logic_error("No engine is running");
+    if (!current) throw std::logic_error("No engine is running");
     return *current;
 }
 
@@ -74,8 +72,7 @@ void Engine::AdvanceClocks() {
 
 void Engine::RunPhysicsSteps() {
     const double step = time_.fixedDeltaTime;
-    if (step <= 0)
-        return;
+    if (step <= 0) return;
     const double frameTime = time_.time;
     const double frameDelta = time_.deltaTime;
     while (time_.fixedTime + step <= frameTime + 1e-9) {
@@ -125,8 +122,7 @@ void Engine::Tick() {
 
 void Engine::Step(double seconds, int frames) {
     ManualClock* manual = Manual();
-    if (!manual)
-        throw std::logic_error("Engine::Step needs a manual clock");
+    if (!manual) throw std::logic_error("Engine::Step needs a manual clock");
     for (int i = 0; i < frames; ++i) {
         manual->Advance(seconds);
         Tick();
@@ -149,8 +145,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::Quit() {
-    if (quitRequested_)
-        return;
+    if (quitRequested_) return;
     quitRequested_ = true;
     world_.ForEachEnabledBehaviour(
         [](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });

@@ -61,8 +61,7 @@ public:
     template <class T>
     T* GetSystem() const {
         for (const auto& s : systems_) {
-            if (auto* found = dynamic_cast<T*>(s.get()))
-                return found;
+            if (auto* found = dynamic_cast<T*>(s.get())) return found;
         }
         return nullptr;
     }

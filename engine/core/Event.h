@@ -44,8 +44,7 @@ public:
 
     void UnsubscribeAll(const Object& owner) {
         for (auto& slot : slots_) {
-            if (slot->hasOwner && slot->owner == owner.Handle())
-                slot->removed = true;
+            if (slot->hasOwner && slot->owner == owner.Handle()) slot->removed = true;
         }
         Compact();
     }
@@ -58,8 +57,7 @@ public:
 
     bool HasListeners() const {
         for (const auto& slot : slots_) {
-            if (Live(*slot))
-                return true;
+            if (Live(*slot)) return true;
         }
         return false;
     }
@@ -106,8 +104,7 @@ private:
     }
 
     void Compact() {
-        if (raising_ > 0)
-            return;
+        if (raising_ > 0) return;
         std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !Live(*s); });
     }
 

@@ -33,8 +33,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         raw->scene_ = &scene;
         scene.roots_.push_back(std::move(object));
     }
-    if (Engine* engine = Engine::TryCurrent())
-        engine->GetWorld().RefreshActivation(*raw);
+    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().RefreshActivation(*raw);
     return raw;
 }
 
@@ -47,8 +46,7 @@ bool GameObject::IsLive() const {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (Engine* engine = Engine::TryCurrent()) {
         engine->GetWorld().RefreshActivation(*this);
@@ -63,22 +61,17 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Component::C
     ref.gameObject_ = this;
     ref.clone_ = clone;
     components_.push_back(std::move(component));
-    if (Engine* engine = Engine::TryCurrent())
-        engine->GetWorld().OnComponentAttached(ref);
+    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().OnComponentAttached(ref);
     return ref;
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
-    if (!includeInactive && !activeInHierarchy_)
-        return;
-    if (visit(*this))
-        return;
+    if (!includeInactive && !activeInHierarchy_) return;
+    if (visit(*this)) return;
     std::function<bool(const GameObject&)> walk = [&](const GameObject& go) {
         for (const auto& child : go.transform_->children_) {
-            if (!includeInactive && !child->activeInHierarchy_)
-                continue;
-            if (visit(*child) || walk(*child))
-                return true;
+            if (!includeInactive && !child->activeInHierarchy_) continue;
+            if (visit(*child) || walk(*child)) return true;
         }
         return false;
     };
@@ -88,8 +81,7 @@ void GameObject::VisitTree(bool includeInactive, const std::function<bool(const 
 std::vector<GameObject*> GameObject::AllObjects() {
     std::vector<GameObject*> out;
     Engine* engine = Engine::TryCurrent();
-    if (!engine)
-        return out;
+    if (!engine) return out;
     std::function<void(GameObject&)> add = [&](GameObject& go) {
         out.push_back(&go);
         for (auto& child : go.transform_->children_)
@@ -104,16 +96,14 @@ std::vector<GameObject*> GameObject::AllObjects() {
 
 GameObject* GameObject::Find(std::string_view name) {
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->name_ == name)
-            return go;
+        if (go->activeInHierarchy_ && go->name_ == name) return go;
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->tag_ == tag)
-            return go;
+        if (go->activeInHierarchy_ && go->tag_ == tag) return go;
     }
     return nullptr;
 }
@@ -121,8 +111,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->tag_ == tag)
-            out.push_back(go);
+        if (go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go);
     }
     return out;
 }

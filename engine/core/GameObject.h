@@ -112,16 +112,14 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get()))
-            return found;
+        if (auto* found = dynamic_cast<T*>(c.get())) return found;
     }
     return nullptr;
 }
 
 template <class T>
 T& GameObject::GetOrAddComponent() {
-    if (T* found = GetComponent<T>())
-        return *found;
+    if (T* found = GetComponent<T>()) return *found;
     return AddComponent<T>();
 }
 
@@ -129,8 +127,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get()))
-            out.push_back(found);
+        if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
     }
     return out;
 }
@@ -158,10 +155,8 @@ template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = transform_; t; t = t->Parent()) {
         const GameObject& go = t->gameObject();
-        if (!includeInactive && !go.ActiveInHierarchy())
-            continue;
-        if (T* found = go.GetComponent<T>())
-            return found;
+        if (!includeInactive && !go.ActiveInHierarchy()) continue;
+        if (T* found = go.GetComponent<T>()) return found;
     }
     return nullptr;
 }
@@ -169,10 +164,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* go : AllObjects()) {
-        if (!includeInactive && !go->ActiveInHierarchy())
-            continue;
-        if (T* found = go->GetComponent<T>())
-            return found;
+        if (!includeInactive && !go->ActiveInHierarchy()) continue;
+        if (T* found = go->GetComponent<T>()) return found;
     }
     return nullptr;
 }
@@ -181,8 +174,7 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* go : AllObjects()) {
-        if (!includeInactive && !go->ActiveInHierarchy())
-            continue;
+        if (!includeInactive && !go->ActiveInHierarchy()) continue;
         for (T* c : go->GetComponents<T>())
             out.push_back(c);
     }

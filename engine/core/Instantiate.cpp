@@ -72,8 +72,7 @@ public:
     static void MoveRootToScene(GameObject& root, Scene& to) {
         auto& roots = root.scene_->roots_;
         auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
-        if (it == roots.end())
-            return;
+        if (it == roots.end()) return;
         auto owned = std::move(*it);
         roots.erase(it);
         std::function<void(GameObject&)> setScene = [&](GameObject& go) {
@@ -99,10 +98,8 @@ GameObject* InstantiateMapped(const GameObject& original, const Vector3* positio
     copy->SetName(original.Name() + "(Clone)");
     HierarchyAccess::Remap(*copy, map);
     GameObject* placed = HierarchyAccess::Place(std::move(copy), parent);
-    if (position)
-        placed->transform().SetPosition(*position);
-    if (rotation)
-        placed->transform().SetRotation(*rotation);
+    if (position) placed->transform().SetPosition(*position);
+    if (rotation) placed->transform().SetRotation(*rotation);
     if (find && found) {
         *found = const_cast<Object*>(find);
         *found = map.Remap(Ref<Object>(*found)).Get();
@@ -123,23 +120,19 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion
 }
 
 void Destroy(Object* object, float delay) {
-    if (!object)
-        return;
+    if (!object) return;
     Engine::Current().GetWorld().Destroy(*object, delay);
 }
 
 void DestroyImmediate(Object* object) {
-    if (!object)
-        return;
-    if (Engine* engine = Engine::TryCurrent())
-        engine->GetWorld().DestroyImmediate(*object);
+    if (!object) return;
+    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().DestroyImmediate(*object);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().Root().gameObject();
     Scene& persistent = Engine::Current().Scenes().PersistentScene();
-    if (root.GetScene() == &persistent)
-        return;
+    if (root.GetScene() == &persistent) return;
     if (!root.GetScene()) {
         Log::Error("DontDestroyOnLoad: " + root.Name() + " is a template, not a scene object");
         return;

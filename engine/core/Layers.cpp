@@ -23,8 +23,7 @@ namespace Layers {
 
 int NameToLayer(std::string_view name) {
     for (int i = 0; i < kCount; ++i) {
-        if (!Names()[i].empty() && Names()[i] == name)
-            return i;
+        if (!Names()[i].empty() && Names()[i] == name) return i;
     }
     return -1;
 }
@@ -34,8 +33,7 @@ std::string LayerToName(int layer) {
 }
 
 void SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < kCount)
-        Names()[layer] = std::move(name);
+    if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
 }
 
 }  // namespace Layers
@@ -44,8 +42,7 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (std::string_view name : names) {
         int layer = Layers::NameToLayer(name);
-        if (layer >= 0)
-            mask.value |= 1u << layer;
+        if (layer >= 0) mask.value |= 1u << layer;
     }
     return mask;
 }

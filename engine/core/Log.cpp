@@ -62,8 +62,7 @@ bool SetFile(const std::filesystem::path& path) {
     LogSinks& sinks = Sinks();
     std::lock_guard lock(sinks.mutex);
     sinks.file.close();
-    if (path.empty())
-        return true;
+    if (path.empty()) return true;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     sinks.file.open(path, std::ios::app);

@@ -22,8 +22,7 @@ float LerpUnclamped(float a, float b, float t) {
 }
 
 float InverseLerp(float a, float b, float value) {
-    if (a == b)
-        return 0.0f;
+    if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
@@ -38,8 +37,7 @@ float PingPong(float t, float length) {
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
@@ -48,15 +46,13 @@ float LerpAngle(float a, float b, float t) {
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta)
-        return target;
+    if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 

@@ -21,10 +21,8 @@ Quaternion Euler(float x, float y, float z) {
 namespace {
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0)
-        d += 360.0f;
-    if (d >= 360.0f - 1e-4f)
-        d = 0.0f;
+    if (d < 0) d += 360.0f;
+    if (d >= 360.0f - 1e-4f) d = 0.0f;
     return d;
 }
 }  // namespace
@@ -47,15 +45,13 @@ Vector3 ToEuler(Quaternion q) {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = Vec3::Normalized(axis);
-    if (n == Vec3::zero)
-        return identity;
+    if (n == Vec3::zero) return identity;
     return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = Vec3::Normalized(forward);
-    if (f == Vec3::zero)
-        return identity;
+    if (f == Vec3::zero) return identity;
     Vector3 r = glm::cross(up, f);
     if (Vec3::SqrMagnitude(r) < 1e-10f) {  // forward along up: any right will do
         r = glm::cross(std::fabs(f.z) < 0.9f ? Vec3::forward : Vec3::right, f);
@@ -67,13 +63,11 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
     Vector3 a = Vec3::Normalized(from), b = Vec3::Normalized(to);
-    if (a == Vec3::zero || b == Vec3::zero)
-        return identity;
+    if (a == Vec3::zero || b == Vec3::zero) return identity;
     float d = glm::dot(a, b);
     if (d < -0.999999f) {
         Vector3 axis = glm::cross(Vec3::right, a);
-        if (Vec3::SqrMagnitude(axis) < 1e-6f)
-            axis = glm::cross(Vec3::up, a);
+        if (Vec3::SqrMagnitude(axis) < 1e-6f) axis = glm::cross(Vec3::up, a);
         return glm::angleAxis(Mathf::PI, Vec3::Normalized(axis));
     }
     Vector3 axis = glm::cross(a, b);
@@ -86,8 +80,7 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0.0f)
-        b = -b;
+    if (glm::dot(a, b) < 0.0f) b = -b;
     return glm::normalize(a * (1.0f - t) + b * t);
 }
 
@@ -98,8 +91,7 @@ float Angle(Quaternion a, Quaternion b) {
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
+    if (angle == 0.0f) return to;
     return Slerp(from, to, std::fmin(1.0f, maxDegreesDelta / angle));
 }
 

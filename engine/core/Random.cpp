@@ -27,8 +27,7 @@ float Range(float min, float max) {
 }
 
 int Range(int min, int maxExclusive) {
-    if (maxExclusive <= min)
-        return min;
+    if (maxExclusive <= min) return min;
     std::uniform_int_distribution<int> d(min, maxExclusive - 1);
     return d(Generator());
 }

@@ -19,8 +19,7 @@ void SceneManager::Register(std::string name, Builder builder) {
 }
 
 void SceneManager::AddFirstSceneHook(std::function<void()> hook) {
-    if (firstSceneLoaded_)
-        return;
+    if (firstSceneLoaded_) return;
     firstSceneHooks_.push_back(std::move(hook));
 }
 
@@ -36,8 +35,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 void SceneManager::ProcessPending() {
     // One load a frame, a frame after it was asked for.
-    if (requests_.empty())
-        return;
+    if (requests_.empty()) return;
     Request& request = requests_.front();
     if (request.operation->Progress() == 0.0f) {
         request.operation->SetProgress(0.5f);
@@ -66,8 +64,7 @@ bool SceneManager::Build(const std::string& name) {
     } else {
         built = false;
         Guarded("scene loader " + name, [&] { built = contentLoader_(name, *active_); });
-        if (!built)
-            Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
+        if (!built) Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
     }
     active_->building_ = false;
     for (GameObject* root : active_->GetRootGameObjects())

@@ -56,18 +56,15 @@ bool InFixedTimeStep() {
 }
 
 void SetTimeScale(float scale) {
-    if (TimeState* s = Writable())
-        s->timeScale = std::max(0.0f, scale);
+    if (TimeState* s = Writable()) s->timeScale = std::max(0.0f, scale);
 }
 
 void SetFixedDeltaTime(float seconds) {
-    if (TimeState* s = Writable())
-        s->fixedDeltaTime = std::max(0.0001f, seconds);
+    if (TimeState* s = Writable()) s->fixedDeltaTime = std::max(0.0001f, seconds);
 }
 
 void SetTargetFrameRate(int fps) {
-    if (TimeState* s = Writable())
-        s->targetFrameRate = fps;
+    if (TimeState* s = Writable()) s->targetFrameRate = fps;
 }
 
 }  // namespace engine::Time

@@ -122,8 +122,7 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     Vector3 direction = worldPosition - Position();
-    if (Vec3::SqrMagnitude(direction) < 1e-12f)
-        return;
+    if (Vec3::SqrMagnitude(direction) < 1e-12f) return;
     SetRotation(Quat::LookRotation(direction, worldUp));
 }
 
@@ -132,15 +131,13 @@ void Transform::LookAt(const Transform& target, Vector3 worldUp) {
 }
 
 std::vector<std::unique_ptr<GameObject>>& Transform::SiblingList() {
-    if (parent_)
-        return parent_->children_;
+    if (parent_) return parent_->children_;
     return gameObject().scene_->roots_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = gameObject();
-    if (parent == parent_)
-        return;
+    if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
         Log::Error("Can't parent " + self.Name() + " under itself or its own child " + parent->Name());
         return;
@@ -185,8 +182,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     }
-    if (Engine* engine = Engine::TryCurrent())
-        engine->GetWorld().RefreshActivation(self);
+    if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().RefreshActivation(self);
 }
 
 Transform& Transform::Root() {
@@ -198,15 +194,13 @@ Transform& Transform::Root() {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &ancestor)
-            return true;
+        if (t == &ancestor) return true;
     }
     return false;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount())
-        return nullptr;
+    if (index < 0 || index >= ChildCount()) return nullptr;
     return &children_[index]->transform();
 }
 
@@ -222,8 +216,7 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -233,31 +226,26 @@ Transform* Transform::Find(std::string_view path) const {
 int Transform::GetSiblingIndex() const {
     const GameObject& self = gameObject();
     const auto* list = parent_ ? &parent_->children_ : (self.scene_ ? &self.scene_->roots_ : nullptr);
-    if (!list)
-        return 0;
+    if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].get() == &self)
-            return static_cast<int>(i);
+        if ((*list)[i].get() == &self) return static_cast<int>(i);
     }
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_ && !gameObject().scene_)
-        return;
+    if (!parent_ && !gameObject().scene_) return;
     auto& list = SiblingList();
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to)
-        return;
+    if (from == to) return;
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
 }
 
 void Transform::SetAsLastSibling() {
-    if (!parent_ && !gameObject().scene_)
-        return;
+    if (!parent_ && !gameObject().scene_) return;
     SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
 }
 

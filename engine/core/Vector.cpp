@@ -34,8 +34,7 @@ Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     Vector3 delta = target - current;
     float distance = Magnitude(delta);
-    if (distance == 0.0f || (maxDistanceDelta >= 0.0f && distance <= maxDistanceDelta))
-        return target;
+    if (distance == 0.0f || (maxDistanceDelta >= 0.0f && distance <= maxDistanceDelta)) return target;
     return current + delta / distance * maxDistanceDelta;
 }
 
@@ -59,15 +58,13 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 
 Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     float sqr = SqrMagnitude(v);
-    if (sqr > maxLength * maxLength)
-        return v / std::sqrt(sqr) * maxLength;
+    if (sqr > maxLength * maxLength) return v / std::sqrt(sqr) * maxLength;
     return v;
 }
 
 Vector3 Project(Vector3 v, Vector3 onNormal) {
     float sqr = SqrMagnitude(onNormal);
-    if (sqr < Mathf::Epsilon)
-        return zero;
+    if (sqr < Mathf::Epsilon) return zero;
     return onNormal * (glm::dot(v, onNormal) / sqr);
 }
 
@@ -80,8 +77,7 @@ Vector3 Reflect(Vector3 direction, Vector3 normal) {
 
 float Angle(Vector3 from, Vector3 to) {
     float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -94,14 +90,12 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
 Vector3 Slerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
     float lengthA = Magnitude(a), lengthB = Magnitude(b);
-    if (lengthA < 1e-6f || lengthB < 1e-6f)
-        return LerpUnclamped(a, b, t);
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return LerpUnclamped(a, b, t);
     Vector3 na = a / lengthA, nb = b / lengthB;
     float cosine = Mathf::Clamp(glm::dot(na, nb), -1.0f, 1.0f);
     float theta = std::acos(cosine);
     float length = Mathf::LerpUnclamped(lengthA, lengthB, t);
-    if (theta < 1e-5f)
-        return Normalized(LerpUnclamped(na, nb, t)) * length;
+    if (theta < 1e-5f) return Normalized(LerpUnclamped(na, nb, t)) * length;
     Vector3 axis = glm::cross(na, nb);
     if (SqrMagnitude(axis) < 1e-12f) {  // opposite: turn about any perpendicular
         axis = std::fabs(na.x) < 0.9f ? glm::cross(na, right) : glm::cross(na, up);
@@ -131,16 +125,14 @@ Vector2 Normalized(Vector2 v) {
 
 Vector2 ClampMagnitude(Vector2 v, float maxLength) {
     float sqr = glm::dot(v, v);
-    if (sqr > maxLength * maxLength)
-        return v / std::sqrt(sqr) * maxLength;
+    if (sqr > maxLength * maxLength) return v / std::sqrt(sqr) * maxLength;
     return v;
 }
 
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     Vector2 delta = target - current;
     float distance = Magnitude(delta);
-    if (distance == 0.0f || (maxDistanceDelta >= 0.0f && distance <= maxDistanceDelta))
-        return target;
+    if (distance == 0.0f || (maxDistanceDelta >= 0.0f && distance <= maxDistanceDelta)) return target;
     return current + delta / distance * maxDistanceDelta;
 }
 

@@ -18,8 +18,7 @@ Behaviour* AsBehaviour(Component* c) {
 }
 
 void StopRoutinesOf(Behaviour& b) {
-    if (Engine* engine = Engine::TryCurrent())
-        engine->Routines().StopAll(b);
+    if (Engine* engine = Engine::TryCurrent()) engine->Routines().StopAll(b);
 }
 
 void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out) {
@@ -60,12 +59,10 @@ void World::RefreshActivation(GameObject& root) {
     Transform* parent = root.transform_->Parent();
     recompute(root, !parent || parent->gameObject().activeInHierarchy_);
     for (auto& go : slept) {
-        if (go && !go->activeInHierarchy_)
-            Sleep(*go);
+        if (go && !go->activeInHierarchy_) Sleep(*go);
     }
     for (auto& go : woke) {
-        if (go && go->activeInHierarchy_)
-            Wake(*go);
+        if (go && go->activeInHierarchy_) Wake(*go);
     }
 }
 
@@ -76,27 +73,23 @@ bool World::WakeBehaviour(Behaviour& b) {
         b.awoken_ = true;
         Register(b);
         Guarded(b, "Awake", [&] { b.Awake(); });
-        if (!alive || !go.activeInHierarchy_)
-            return false;
+        if (!alive || !go.activeInHierarchy_) return false;
     }
     if (b.enabled_ && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         Guarded(b, "OnEnable", [&] { b.OnEnable(); });
-        if (!alive)
-            return false;
+        if (!alive) return false;
         QueueStart(b);
     }
     return go.activeInHierarchy_;
 }
 
 void World::Wake(GameObject& go) {
-    if (!go.IsLive())
-        return;
+    if (!go.IsLive()) return;
     Ref<GameObject> alive(&go);
     for (size_t i = 0; alive && go.activeInHierarchy_ && i < go.components_.size(); ++i) {
         if (Behaviour* b = AsBehaviour(go.components_[i].get())) {
-            if (!WakeBehaviour(*b))
-                break;
+            if (!WakeBehaviour(*b)) break;
         }
     }
 }
@@ -105,8 +98,7 @@ void World::Sleep(GameObject& go) {
     Ref<GameObject> alive(&go);
     for (size_t i = 0; alive && i < go.components_.size(); ++i) {
         Behaviour* b = AsBehaviour(go.components_[i].get());
-        if (!b)
-            continue;
+        if (!b) continue;
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
@@ -120,19 +112,16 @@ void World::Sleep(GameObject& go) {
 
 void World::OnComponentAttached(Component& component) {
     Behaviour* b = AsBehaviour(&component);
-    if (b && b->gameObject_->IsLive() && b->gameObject_->activeInHierarchy_)
-        WakeBehaviour(*b);
+    if (b && b->gameObject_->IsLive() && b->gameObject_->activeInHierarchy_) WakeBehaviour(*b);
 }
 
 void World::OnEnabledChanged(Behaviour& b) {
     GameObject& go = *b.gameObject_;
-    if (!go.IsLive() || !go.activeInHierarchy_ || !b.awoken_)
-        return;
+    if (!go.IsLive() || !go.activeInHierarchy_ || !b.awoken_) return;
     if (b.enabled_ && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         Guarded(b, "OnEnable", [&] { b.OnEnable(); });
-        if (Ref<Behaviour>(&b))
-            QueueStart(b);
+        if (Ref<Behaviour>(&b)) QueueStart(b);
     } else if (!b.enabled_ && b.enabledCalled_) {
         b.enabledCalled_ = false;
         Guarded(b, "OnDisable", [&] { b.OnDisable(); });
@@ -146,8 +135,7 @@ void World::Register(Behaviour& b) {
 }
 
 void World::Unregister(Behaviour& b) {
-    if (!b.registered_)
-        return;
+    if (!b.registered_) return;
     b.registered_ = false;
     if (b.updateIndex_ < behaviours_.size() && behaviours_[b.updateIndex_] == &b) {
         behaviours_[b.updateIndex_] = nullptr;
@@ -156,14 +144,12 @@ void World::Unregister(Behaviour& b) {
 }
 
 void World::MergeRegistrations() {
-    if (pendingRegistration_.empty())
-        return;
+    if (pendingRegistration_.empty()) return;
     auto pending = std::move(pendingRegistration_);
     pendingRegistration_.clear();
     for (ObjectHandle handle : pending) {
         auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
-        if (!b || !b->registered_)
-            continue;
+        if (!b || !b->registered_) continue;
         auto last = std::find_if(behaviours_.rbegin(), behaviours_.rend(), [](auto* x) { return x; });
         if (last == behaviours_.rend() || (*last)->order_ <= b->order_) {
             b->updateIndex_ = behaviours_.size();
@@ -180,8 +166,7 @@ void World::MergeRegistrations() {
 }
 
 void World::QueueStart(Behaviour& b) {
-    if (b.started_ || b.startQueued_)
-        return;
+    if (b.started_ || b.startQueued_) return;
     b.startQueued_ = true;
     pendingStart_.push_back(b.Handle());
 }
@@ -194,11 +179,9 @@ void World::RunPendingStarts() {
         pendingStart_.clear();
         for (ObjectHandle handle : batch) {
             auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
-            if (!b)
-                continue;
+            if (!b) continue;
             b->startQueued_ = false;
-            if (b->started_ || !b->IsActiveAndEnabled())
-                continue;
+            if (b->started_ || !b->IsActiveAndEnabled()) continue;
             b->started_ = true;
             Guarded(*b, "Start", [&] { b->Start(); });
         }
@@ -210,8 +193,7 @@ void World::RunFixedUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b))
-            Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        if (b && IsRunning(*b)) Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
     }
 }
 
@@ -219,8 +201,7 @@ void World::RunUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b))
-            Guarded(*b, "Update", [&] { b->Update(); });
+        if (b && IsRunning(*b)) Guarded(*b, "Update", [&] { b->Update(); });
     }
 }
 
@@ -228,8 +209,7 @@ void World::RunLateUpdates() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b))
-            Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+        if (b && IsRunning(*b)) Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
     }
 }
 
@@ -247,23 +227,19 @@ void World::RunDeferredDestroys(double gameTime) {
     for (int round = 0; round < 16; ++round) {
         std::vector<ObjectHandle> due;
         std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-            if (p.due > gameTime)
-                return false;
+            if (p.due > gameTime) return false;
             due.push_back(p.object);
             return true;
         });
-        if (due.empty())
-            return;
+        if (due.empty()) return;
         for (ObjectHandle handle : due) {
-            if (Object* object = Object::Resolve(handle))
-                DestroyImmediate(*object);
+            if (Object* object = Object::Resolve(handle)) DestroyImmediate(*object);
         }
     }
 }
 
 void World::DestroyImmediate(Object& object) {
-    if (object.dying_)
-        return;
+    if (object.dying_) return;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         DestroyGameObject(*go);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -277,18 +253,14 @@ void World::RunDestroyHooks(GameObject& go) {
     for (auto& child : go.transform_->children_)
         children.emplace_back(child.get());
     for (auto& child : children) {
-        if (child)
-            RunDestroyHooks(*child);
+        if (child) RunDestroyHooks(*child);
     }
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Behaviour* b = AsBehaviour(go.components_[i].get());
-        if (!b)
-            continue;
+        if (!b) continue;
         b->dying_ = true;
-        if (b->routineCount_ > 0)
-            StopRoutinesOf(*b);
-        if (b->awoken_)
-            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->routineCount_ > 0) StopRoutinesOf(*b);
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         Unregister(*b);
     }
 }
@@ -300,27 +272,21 @@ void World::DestroyGameObject(GameObject& go) {
         CollectTree(go, tree);
         std::vector<Ref<GameObject>> active;
         for (auto& g : tree) {
-            if (g->activeInHierarchy_)
-                active.push_back(g);
+            if (g->activeInHierarchy_) active.push_back(g);
             g->activeInHierarchy_ = false;
         }
         for (auto& g : active) {
-            if (g)
-                Sleep(*g);
+            if (g) Sleep(*g);
         }
     }
-    if (!alive)
-        return;
+    if (!alive) return;
     RunDestroyHooks(go);
-    if (!alive)
-        return;
+    if (!alive) return;
     Transform* parent = go.transform_->parent_;
     auto* list = parent ? &parent->children_ : (go.scene_ ? &go.scene_->roots_ : nullptr);
-    if (!list)
-        return;  // a template root belongs to whoever holds it
+    if (!list) return;  // a template root belongs to whoever holds it
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &go; });
-    if (it == list->end())
-        return;
+    if (it == list->end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     owned.reset();
@@ -340,14 +306,11 @@ void World::DestroyComponent(Component& component) {
             b->enabledCalled_ = false;
             Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
         }
-        if (b->routineCount_ > 0)
-            StopRoutinesOf(*b);
-        if (b->awoken_)
-            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->routineCount_ > 0) StopRoutinesOf(*b);
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         Unregister(*b);
     }
-    if (!alive)
-        return;
+    if (!alive) return;
     std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
 }
 
@@ -356,14 +319,12 @@ void World::DestroySceneObjects(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())
         roots.emplace_back(root);
     for (auto& root : roots) {
-        if (root)
-            DestroyGameObject(*root);
+        if (root) DestroyGameObject(*root);
     }
 }
 
 void World::EndFrame() {
-    if (!hasHoles_)
-        return;
+    if (!hasHoles_) return;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i)
         behaviours_[i]->updateIndex_ = i;

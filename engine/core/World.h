@@ -38,8 +38,7 @@ public:
     template <class F>
     void ForEachEnabledBehaviour(F&& visit) const {
         for (Behaviour* b : behaviours_) {
-            if (b && IsEnabledNow(*b))
-                visit(*b);
+            if (b && IsEnabledNow(*b)) visit(*b);
         }
     }
 

@@ -101,25 +101,21 @@ JsonFieldReader::JsonFieldReader(const Json& node, JsonReadContext& context, std
     : node_(node), context_(context), path_(std::move(path)) {}
 
 const Json* JsonFieldReader::Member(std::string_view name) const {
-    if (name.empty())
-        return &node_;
-    if (!node_.is_object())
-        return nullptr;
+    if (name.empty()) return &node_;
+    if (!node_.is_object()) return nullptr;
     auto found = node_.find(name);
     return found == node_.end() ? nullptr : &*found;
 }
 
 std::string JsonFieldReader::PathOf(std::string_view name) const {
-    if (name.empty())
-        return path_;
+    if (name.empty()) return path_;
     return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
 }
 
 template <class T>
 void JsonFieldReader::Number(std::string_view name, T& value) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if constexpr (std::is_floating_point_v<T>) {
         if (member->is_number()) {
             value = static_cast<T>(member->get<double>());
@@ -180,8 +176,7 @@ void JsonFieldReader::Visit(std::string_view name, std::string& value) {
 void JsonFieldReader::Components(std::string_view name,
                                  std::initializer_list<std::pair<const char*, float*>> parts) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if (!member->is_object()) {
         context_.Error(PathOf(name), "expected an object of numbers");
         return;
@@ -206,8 +201,7 @@ void JsonFieldReader::Visit(std::string_view name, Color& c) {
 
 void JsonFieldReader::VisitRecord(std::string_view name, const std::function<void(FieldVisitor&)>& fields) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if (!member->is_object()) {
         context_.Error(PathOf(name), "expected an object");
         return;
@@ -218,8 +212,7 @@ void JsonFieldReader::VisitRecord(std::string_view name, const std::function<voi
 
 void JsonFieldReader::VisitList(std::string_view name, ListSlot& list) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if (!member->is_array()) {
         context_.Error(PathOf(name), "expected a list");
         return;
@@ -233,8 +226,7 @@ void JsonFieldReader::VisitList(std::string_view name, ListSlot& list) {
 
 void JsonFieldReader::VisitReference(std::string_view name, ReferenceSlot& reference) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if (member->is_null())
         reference.Set(nullptr);
     else
@@ -243,8 +235,7 @@ void JsonFieldReader::VisitReference(std::string_view name, ReferenceSlot& refer
 
 void JsonFieldReader::VisitAsset(std::string_view name, AssetSlot& asset) {
     const Json* member = Member(name);
-    if (!member)
-        return;
+    if (!member) return;
     if (member->is_null())
         asset.Set(nullptr);
     else if (member->is_string())

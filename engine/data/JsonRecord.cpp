@@ -10,8 +10,7 @@ class RecordContext final : public JsonReadContext {
 public:
     explicit RecordContext(std::string& errors) : errors_(errors) {}
     void Error(std::string_view fieldPath, std::string_view message) override {
-        if (!errors_.empty())
-            errors_ += "; ";
+        if (!errors_.empty()) errors_ += "; ";
         errors_ += "field \"" + std::string(fieldPath) + "\": " + std::string(message);
     }
 

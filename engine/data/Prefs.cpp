@@ -29,8 +29,7 @@ Store& RawStore() {
 
 Store& OpenStore() {
     Store& store = RawStore();
-    if (!store.opened)
-        Prefs::OpenFile(Prefs::DefaultFile());
+    if (!store.opened) Prefs::OpenFile(Prefs::DefaultFile());
     return store;
 }
 
@@ -43,8 +42,7 @@ const T* Find(std::string_view key) {
 
 void Set(std::string_view key, PrefValue value) {
     Store& store = OpenStore();
-    if (store.database)
-        store.database->Write(key, value);
+    if (store.database) store.database->Write(key, value);
     auto found = store.mirror.find(key);
     if (found == store.mirror.end())
         store.mirror.emplace(std::string(key), std::move(value));
@@ -89,24 +87,20 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = OpenStore();
     auto found = store.mirror.find(key);
-    if (found == store.mirror.end())
-        return;
-    if (store.database)
-        store.database->Delete(key);
+    if (found == store.mirror.end()) return;
+    if (store.database) store.database->Delete(key);
     store.mirror.erase(found);
 }
 
 void Prefs::DeleteAll() {
     Store& store = OpenStore();
-    if (store.database)
-        store.database->DeleteAll();
+    if (store.database) store.database->DeleteAll();
     store.mirror.clear();
 }
 
 void Prefs::Save() {
     Store& store = OpenStore();
-    if (store.database)
-        store.database->Checkpoint();
+    if (store.database) store.database->Checkpoint();
 }
 
 bool Prefs::OpenFile(const std::filesystem::path& file) {

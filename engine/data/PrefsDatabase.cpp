@@ -37,8 +37,7 @@ bool SetAside(const std::filesystem::path& file, std::filesystem::path& movedTo)
         movedTo = base + "-" + std::to_string(n);
     std::error_code error;
     std::filesystem::rename(file, movedTo, error);
-    if (error)
-        return false;
+    if (error) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path companion = file.string() + suffix;
         if (std::filesystem::exists(companion, error))
@@ -53,8 +52,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase());
     database->name_ = file.string();
     std::error_code error;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), error);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     OpenResult result = database->TryOpen(file);
     if (result == OpenResult::Damaged) {
         database->Close();
@@ -67,8 +65,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
                           file.string(), movedTo.string()));
         result = database->TryOpen(file);
     }
-    if (result != OpenResult::Ok)
-        return nullptr;
+    if (result != OpenResult::Ok) return nullptr;
     return database;
 }
 
@@ -76,31 +73,26 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen(const std::filesystem::path& fi
     int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](std::string_view what) {
         code = sqlite3_extended_errcode(db_);
-        if (IsDamage(code))
-            return OpenResult::Damaged;
+        if (IsDamage(code)) return OpenResult::Damaged;
         Log::Error(Format("Prefs: cannot open the store {0} ({1}: {2})", name_, what,
                           db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
         Close();
         return OpenResult::Failed;
     };
-    if (code != SQLITE_OK)
-        return fail("open");
+    if (code != SQLITE_OK) return fail("open");
     // WAL with NORMAL sync: a commit survives the process being killed at any point.
     const char* setup =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail("setup");
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("setup");
 
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return fail("check");
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return fail("check");
     bool healthy = sqlite3_step(check) == SQLITE_ROW &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!healthy)
-        return OpenResult::Damaged;
+    if (!healthy) return OpenResult::Damaged;
 
     if (sqlite3_prepare_v3(db_,
                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -129,8 +121,7 @@ void PrefsDatabase::Close() {
 
 void PrefsDatabase::ReadAll(const std::function<void(std::string, PrefValue)>& visit) {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
-        return;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return;
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),

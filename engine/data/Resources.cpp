@@ -49,8 +49,7 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, b
         if (auto cached = registry.cache.find(file); cached != registry.cache.end()) {
             asset = cached->second;
         } else {
-            if (!std::filesystem::is_regular_file(file))
-                continue;
+            if (!std::filesystem::is_regular_file(file)) continue;
             if (!registry.loading.insert(file).second) {
                 Log::Error(
                     Format("Resources: \"{0}\" is part of a loop of assets referring to each other", path));
@@ -66,11 +65,9 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, b
             registry.cache[file] = asset;
         }
         foundFile = true;
-        if (isWanted(*asset))
-            return asset;
+        if (isWanted(*asset)) return asset;
     }
-    if (loadFailed && !foundFile)
-        return nullptr;
+    if (loadFailed && !foundFile) return nullptr;
     if (foundFile)
         Log::Error(Format("Resources: \"{0}\" holds no asset of the asked type", path));
     else if (reportMissing)

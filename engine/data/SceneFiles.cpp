@@ -19,8 +19,7 @@ void UseSceneFiles(SceneManager& scenes) {
         [](std::string_view name, Scene&) {
             std::filesystem::path file = SceneFile(name);
             std::optional<Json> document = ReadJsonFile(file);
-            if (!document)
-                return false;
+            if (!document) return false;
             ContentBuilder(file.string()).BuildScene(*document);
             return true;
         },

@@ -37,8 +37,7 @@ void TypeRegistry::RegisterComponent(std::string name) {
     AddComponentType({std::move(name),
                       [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
                       [](Component& component, FieldVisitor& visitor) {
-                          if constexpr (Reflected<T>)
-                              static_cast<T&>(component).Fields(visitor);
+                          if constexpr (Reflected<T>) static_cast<T&>(component).Fields(visitor);
                       }});
 }
 

@@ -11,8 +11,7 @@ void GrounderIK::PlaceFeet(BipedIK& ik) const {
         IKEffector& effector = ik.Effector(leg);
         effector.positionWeight = effector.rotationWeight = 0;
         Transform* foot = ik.LimbEnd(leg);
-        if (!foot || weight_ <= 0)
-            continue;
+        if (!foot || weight_ <= 0) continue;
 
         // The sole's height relative to the character's base, which the animation keeps level.
         Vector3 sole = foot->Position() - Vec3::up * footHeight_;
@@ -21,8 +20,7 @@ void GrounderIK::PlaceFeet(BipedIK& ik) const {
         Vector3 origin{sole.x, baseHeight + maxStep_, sole.z};
         RaycastHit ground;
         QueryFilter filter{groundLayers_, QueryTriggerInteraction::Ignore};
-        if (!PhysicsWorld::Current().Raycast(origin, Vec3::down, ground, 2 * maxStep_, filter))
-            continue;
+        if (!PhysicsWorld::Current().Raycast(origin, Vec3::down, ground, 2 * maxStep_, filter)) continue;
 
         effector.position = {foot->Position().x, ground.point.y + lift + footHeight_, foot->Position().z};
         effector.rotation = Quat::FromToRotation(Vec3::up, ground.normal) * foot->Rotation();

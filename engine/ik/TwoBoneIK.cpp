@@ -20,16 +20,14 @@ void SolveTwoBoneIK(Transform& upper, Transform& lower, Transform& end, Vector3 
     float upperLength = Vec3::Distance(a, b), lowerLength = Vec3::Distance(b, c);
     Vector3 toTarget = target - a;
     float reach = Vec3::Magnitude(toTarget);
-    if (upperLength < kStraightEnough || lowerLength < kStraightEnough || reach < kStraightEnough)
-        return;
+    if (upperLength < kStraightEnough || lowerLength < kStraightEnough || reach < kStraightEnough) return;
     Vector3 axis = toTarget / reach;
     // Short of full stretch and past full fold, so the triangle always exists.
     reach = std::clamp(reach, std::abs(upperLength - lowerLength) + kStraightEnough,
                        upperLength + lowerLength - kStraightEnough);
 
     Vector3 bend = Across(b - Vec3::Lerp(a, c, 0.5f), axis);
-    if (Vec3::SqrMagnitude(bend) < 0.5f)
-        bend = Across(bendDirection, axis);
+    if (Vec3::SqrMagnitude(bend) < 0.5f) bend = Across(bendDirection, axis);
     // Law of cosines: how far along the axis the middle joint sits, and how far off it.
     float along = (upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2 * reach);
     float off = std::sqrt(std::max(upperLength * upperLength - along * along, 0.0f));

@@ -40,8 +40,7 @@ void Input::Step(FrameStage stage) {
     }
     const TimeState& time = Engine::Current().TimeData();
     if (!ScriptFinished()) {
-        if (scriptStart_ < 0)
-            scriptStart_ = time.unscaledTime;
+        if (scriptStart_ < 0) scriptStart_ = time.unscaledTime;
         const double elapsed = time.unscaledTime - scriptStart_ + kScriptTimeSlack;
         const auto& events = script_.Events();
         while (nextScripted_ < events.size() && events[nextScripted_].time <= elapsed) {
@@ -69,11 +68,9 @@ void Input::BeginFrame() {
 void Input::Apply(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Key: {
-            if (event.key == KeyCode::None || event.key == KeyCode::Count)
-                return;
+            if (event.key == KeyCode::None || event.key == KeyCode::Count) return;
             KeyState& key = keys_[static_cast<size_t>(event.key)];
-            if (event.down && !key.held)
-                key.held = key.down = true;
+            if (event.down && !key.held) key.held = key.down = true;
             if (!event.down && key.held) {
                 key.held = false;
                 key.up = true;
@@ -108,8 +105,7 @@ void Input::ApplyTouch(const InputEvent& event) {
         }
         return;
     }
-    if (found == touches_.end())
-        return;  // a move or end of a finger that never began
+    if (found == touches_.end()) return;  // a move or end of a finger that never began
     const bool ending = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
     if (ending && found->phase == TouchPhase::Began) {
         // Down and up in one frame: keep the began frame visible, end on the next.
@@ -134,11 +130,9 @@ void Input::ApplyTouch(const InputEvent& event) {
 }
 
 void Input::SetMouseButton(int button, bool down) {
-    if (button < 0 || button >= static_cast<int>(mouseButtons_.size()))
-        return;
+    if (button < 0 || button >= static_cast<int>(mouseButtons_.size())) return;
     KeyState& state = mouseButtons_[static_cast<size_t>(button)];
-    if (down && !state.held)
-        state.held = state.down = true;
+    if (down && !state.held) state.held = state.down = true;
     if (!down && state.held) {
         state.held = false;
         state.up = true;
@@ -168,8 +162,7 @@ void Input::UpdateAxes(float deltaTime) {
             state.value = target;
             continue;
         }
-        if (state.axis.snap && state.value * target < 0)
-            state.value = 0;
+        if (state.axis.snap && state.value * target < 0) state.value = 0;
         const float rate = target != 0 ? state.axis.sensitivity : state.axis.gravity;
         state.value = Mathf::MoveTowards(state.value, target, rate * deltaTime);
     }
@@ -177,8 +170,7 @@ void Input::UpdateAxes(float deltaTime) {
 
 const Input::AxisState* Input::FindAxis(std::string_view name) const {
     for (const AxisState& state : axes_) {
-        if (state.axis.name == name)
-            return &state;
+        if (state.axis.name == name) return &state;
     }
     return nullptr;
 }
@@ -192,15 +184,13 @@ void Input::EndFrame() {
     scrollDelta_ = {0, 0};
     // Mouse axes read the frame's movement, which has just been cleared.
     for (AxisState& state : axes_) {
-        if (state.axis.source != InputAxis::Source::Keys)
-            state.value = 0;
+        if (state.axis.source != InputAxis::Source::Keys) state.value = 0;
     }
 }
 
 const Input::KeyState* Input::KeyOf(KeyCode key) {
     const Input* input = Current();
-    if (!input || key <= KeyCode::None || key >= KeyCode::Count)
-        return nullptr;
+    if (!input || key <= KeyCode::None || key >= KeyCode::Count) return nullptr;
     return &input->keys_[static_cast<size_t>(key)];
 }
 
@@ -231,12 +221,10 @@ float Input::GetAxisRaw(std::string_view name) {
 bool Input::AnyAxisKey(std::string_view name, bool KeyState::*flag) {
     const Input* input = Current();
     const AxisState* state = input ? input->FindAxis(name) : nullptr;
-    if (!state)
-        return false;
+    if (!state) return false;
     for (const auto* keys : {&state->axis.positive, &state->axis.negative}) {
         for (KeyCode key : *keys) {
-            if (input->keys_[static_cast<size_t>(key)].*flag)
-                return true;
+            if (input->keys_[static_cast<size_t>(key)].*flag) return true;
         }
     }
     return false;
@@ -269,8 +257,7 @@ const std::vector<Touch>& Input::Touches() {
 
 const Input::KeyState* Input::MouseButtonOf(int button) {
     const Input* input = Current();
-    if (!input || button < 0 || button >= static_cast<int>(input->mouseButtons_.size()))
-        return nullptr;
+    if (!input || button < 0 || button >= static_cast<int>(input->mouseButtons_.size())) return nullptr;
     return &input->mouseButtons_[static_cast<size_t>(button)];
 }
 bool Input::GetMouseButton(int button) {
@@ -305,8 +292,7 @@ bool Input::SimulateMouseWithTouches() {
     return input && input->simulateMouse_;
 }
 void Input::SetSimulateMouseWithTouches(bool on) {
-    if (Input* input = Current())
-        input->simulateMouse_ = on;
+    if (Input* input = Current()) input->simulateMouse_ = on;
 }
 
 }  // namespace engine

@@ -15,22 +15,16 @@ namespace engine {
 namespace {
 
 std::optional<bool> ReadDownUp(const std::string& word) {
-    if (word == "down")
-        return true;
-    if (word == "up")
-        return false;
+    if (word == "down") return true;
+    if (word == "up") return false;
     return std::nullopt;
 }
 
 std::optional<TouchPhase> ReadPhase(const std::string& word) {
-    if (word == "began")
-        return TouchPhase::Began;
-    if (word == "moved")
-        return TouchPhase::Moved;
-    if (word == "ended")
-        return TouchPhase::Ended;
-    if (word == "canceled")
-        return TouchPhase::Canceled;
+    if (word == "began") return TouchPhase::Began;
+    if (word == "moved") return TouchPhase::Moved;
+    if (word == "ended") return TouchPhase::Ended;
+    if (word == "canceled") return TouchPhase::Canceled;
     return std::nullopt;
 }
 
@@ -115,8 +109,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         line = line.substr(0, line.find('#'));
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream in(line);
         std::string problem;
         if (auto timed = ReadLine(in, problem)) {

@@ -32,8 +32,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(KeyCode::Count)> kNam
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     for (size_t i = 1; i < kNames.size(); ++i) {
-        if (kNames[i] == name)
-            return static_cast<KeyCode>(i);
+        if (kNames[i] == name) return static_cast<KeyCode>(i);
     }
     return std::nullopt;
 }

@@ -41,8 +41,7 @@ public:
     explicit Worker(Engine& engine) : engine_(engine) {
         InitCurlOnce();
         multi_ = curl_multi_init();
-        if (!multi_)
-            throw std::runtime_error("libcurl could not start");
+        if (!multi_) throw std::runtime_error("libcurl could not start");
         thread_ = std::thread([this] { Run(); });
     }
 
@@ -74,8 +73,7 @@ private:
             std::vector<Job> jobs;
             {
                 std::lock_guard lock(mutex_);
-                if (stopping_)
-                    return;
+                if (stopping_) return;
                 jobs.swap(queued_);
             }
             for (Job& job : jobs)
@@ -84,8 +82,7 @@ private:
             curl_multi_perform(multi_, &running);
             int left = 0;
             while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-                if (msg->msg == CURLMSG_DONE)
-                    Finish(msg->easy_handle, msg->data.result);
+                if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result);
             }
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
@@ -153,8 +150,7 @@ WebClient::WebClient(Engine& engine) : worker_(std::make_unique<Worker>(engine))
 WebClient::~WebClient() = default;
 
 WebClient& WebClient::Of(Engine& engine) {
-    if (auto* client = engine.GetSystem<WebClient>())
-        return *client;
+    if (auto* client = engine.GetSystem<WebClient>()) return *client;
     return engine.AddSystem<WebClient>({}, engine);
 }
 

@@ -20,8 +20,7 @@ std::vector<Ref<Camera>>& EnabledCameras() {
 
 Camera* Camera::Main() {
     for (Camera* camera : AllCameras()) {
-        if (camera->CompareTag("MainCamera"))
-            return camera;
+        if (camera->CompareTag("MainCamera")) return camera;
     }
     return nullptr;
 }
@@ -48,8 +47,7 @@ void Camera::SetFieldOfView(float degrees) {
 }
 
 float Camera::Aspect() const {
-    if (aspect_ > 0)
-        return aspect_;
+    if (aspect_ > 0) return aspect_;
     Rect pixels = PixelRect();
     return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }

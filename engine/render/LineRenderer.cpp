@@ -11,14 +11,12 @@ void LineRenderer::SetPositionCount(int count) {
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount())
-        throw std::out_of_range("line point " + std::to_string(index));
+    if (index < 0 || index >= PositionCount()) throw std::out_of_range("line point " + std::to_string(index));
     return positions_[index];
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index < 0 || index >= PositionCount())
-        throw std::out_of_range("line point " + std::to_string(index));
+    if (index < 0 || index >= PositionCount()) throw std::out_of_range("line point " + std::to_string(index));
     positions_[index] = position;
 }
 

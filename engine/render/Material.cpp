@@ -67,8 +67,7 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 Material::TextureSlot& Material::Slot(std::string_view property) {
-    if (auto* slot = Find(textures_, property))
-        return *slot;
+    if (auto* slot = Find(textures_, property)) return *slot;
     return textures_.emplace_back(TextureSlot{std::string(property), nullptr, {0, 0}, {1, 1}});
 }
 
@@ -100,8 +99,7 @@ bool Material::HasProperty(std::string_view property) const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword))
-        keywords_.emplace_back(keyword);
+    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
 }
 void Material::DisableKeyword(std::string_view keyword) {
     std::erase(keywords_, keyword);

@@ -12,8 +12,7 @@ void Mesh::SetGeometry(std::vector<Vector3> vertices, std::vector<Vector3> norma
     if (!uv.empty() && uv.size() != vertices.size()) {
         throw std::invalid_argument("mesh " + name_ + ": uv do not match the vertices");
     }
-    if (triangles.size() % 3 != 0)
-        throw std::invalid_argument("mesh " + name_ + ": partial triangle");
+    if (triangles.size() % 3 != 0) throw std::invalid_argument("mesh " + name_ + ": partial triangle");
     for (int index : triangles) {
         if (index < 0 || index >= static_cast<int>(vertices.size())) {
             throw std::invalid_argument("mesh " + name_ + ": triangle index out of range");

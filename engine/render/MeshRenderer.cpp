@@ -8,8 +8,7 @@ namespace engine {
 Bounds MeshRenderer::WorldBounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     const Transform& t = transform();
-    if (!filter || !filter->GetMesh())
-        return {t.Position(), Vec3::zero};
+    if (!filter || !filter->GetMesh()) return {t.Position(), Vec3::zero};
     const Bounds& local = filter->GetMesh()->GetBounds();
     Bounds world{t.TransformPoint(local.center), Vec3::zero};
     for (int corner = 0; corner < 8; ++corner) {

@@ -15,8 +15,7 @@ namespace {
 int ResolveIndex(const std::string& text, size_t count) {
     int index = std::stoi(text);
     int resolved = index > 0 ? index - 1 : static_cast<int>(count) + index;
-    if (index == 0 || resolved < 0 || resolved >= static_cast<int>(count))
-        throw std::out_of_range(text);
+    if (index == 0 || resolved < 0 || resolved >= static_cast<int>(count)) throw std::out_of_range(text);
     return resolved;
 }
 
@@ -41,13 +40,11 @@ std::shared_ptr<const Mesh> ParseObjMesh(std::string_view text, std::string name
         try {
             if (kind == "v" || kind == "vn") {
                 Vector3 v;
-                if (!(words >> v.x >> v.y >> v.z))
-                    throw std::invalid_argument("three numbers expected");
+                if (!(words >> v.x >> v.y >> v.z)) throw std::invalid_argument("three numbers expected");
                 (kind == "v" ? positions : normals).push_back(v);
             } else if (kind == "vt") {
                 Vector2 t;
-                if (!(words >> t.x >> t.y))
-                    throw std::invalid_argument("two numbers expected");
+                if (!(words >> t.x >> t.y)) throw std::invalid_argument("two numbers expected");
                 texcoords.push_back(t);
             } else if (kind == "f") {
                 std::vector<int> polygon;
@@ -55,8 +52,7 @@ std::shared_ptr<const Mesh> ParseObjMesh(std::string_view text, std::string name
                     std::string parts[3];
                     std::istringstream fields(corner);
                     for (std::string& part : parts) {
-                        if (!std::getline(fields, part, '/'))
-                            break;
+                        if (!std::getline(fields, part, '/')) break;
                     }
                     int p = ResolveIndex(parts[0], positions.size());
                     int t = parts[1].empty() ? -1 : ResolveIndex(parts[1], texcoords.size());
@@ -71,8 +67,7 @@ std::shared_ptr<const Mesh> ParseObjMesh(std::string_view text, std::string name
                     }
                     polygon.push_back(it->second);
                 }
-                if (polygon.size() < 3)
-                    throw std::invalid_argument("a face needs three corners");
+                if (polygon.size() < 3) throw std::invalid_argument("a face needs three corners");
                 for (size_t i = 1; i + 1 < polygon.size(); ++i) {
                     triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
                 }
@@ -90,8 +85,7 @@ std::shared_ptr<const Mesh> ParseObjMesh(std::string_view text, std::string name
 
 std::shared_ptr<const Mesh> LoadObjMesh(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read mesh file " + file.string());
+    if (!in) throw std::runtime_error("cannot read mesh file " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
     return ParseObjMesh(text.str(), file.stem().string());

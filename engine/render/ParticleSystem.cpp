@@ -10,15 +10,13 @@
 namespace engine {
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
-    if (!withChildren)
-        return {this};
+    if (!withChildren) return {this};
     return gameObject().GetComponentsInChildren<ParticleSystem>(true);
 }
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* system : Targets(withChildren)) {
-        if (system->playing_)
-            continue;
+        if (system->playing_) continue;
         system->playing_ = true;
         system->emitting_ = true;
         system->cycleTime_ = 0;
@@ -30,8 +28,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* system : Targets(withChildren)) {
         system->playing_ = false;
         system->emitting_ = false;
-        if (clear)
-            system->particles_.clear();
+        if (clear) system->particles_.clear();
     }
 }
 
@@ -50,8 +47,7 @@ void ParticleSystem::SetColorOverLifetime(Color atBirth, Color atDeath) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake_)
-        Play(false);
+    if (playOnAwake_) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
@@ -85,14 +81,12 @@ void ParticleSystem::Simulate(float dt) {
         float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
         p.color = startColor_ * Color::Lerp(colorAtBirth_, colorAtDeath_, life);
     }
-    if (playing_ && !emitting_ && particles_.empty())
-        playing_ = false;
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
 void ParticleSystem::EmitCycle(float from, float to) {
     for (const Burst& burst : bursts_) {
-        if (burst.time >= from && burst.time < to)
-            Emit(burst.count);
+        if (burst.time >= from && burst.time < to) Emit(burst.count);
     }
     rateCarry_ += rateOverTime_ * (to - from);
     float whole = std::floor(rateCarry_);

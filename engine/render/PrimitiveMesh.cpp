@@ -27,8 +27,7 @@ struct Builder {
     void Triangle(int a, int b, int c) { triangles.insert(triangles.end(), {a, b, c}); }
     // Corners in order around the face, either way; the winding follows the normal.
     void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {
-        if (glm::dot(glm::cross(b - a, c - a), normal) < 0)
-            std::swap(b, d);
+        if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(b, d);
         int ia = Add(a, normal, {0, 0}), ib = Add(b, normal, {1, 0});
         int ic = Add(c, normal, {1, 1}), id = Add(d, normal, {0, 1});
         Triangle(ia, ib, ic);

@@ -13,8 +13,7 @@ void JsonLinesFile::Append(const std::string& line) {
     std::ofstream out(path_, std::ios::app);
     out << line << '\n';
     out.flush();
-    if (!out)
-        Log::Error("Cannot write to " + path_.string());
+    if (!out) Log::Error("Cannot write to " + path_.string());
 }
 
 }  // namespace engine

@@ -41,8 +41,7 @@ void LocalAdNetwork::Initialize(const AdInitSettings& settings, std::function<vo
     calls_.After(settings_.initSeconds, [this, onInitialized = std::move(onInitialized)] {
         initialized_ = true;
         Log::Info("Ad network initialised");
-        if (onInitialized)
-            onInitialized();
+        if (onInitialized) onInitialized();
     });
 }
 
@@ -63,8 +62,7 @@ void LocalAdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition po
 }
 
 void LocalAdNetwork::HideBanner(const std::string& adUnitId) {
-    if (auto found = units_.find(adUnitId); found != units_.end())
-        found->second.bannerWanted = false;
+    if (auto found = units_.find(adUnitId); found != units_.end()) found->second.bannerWanted = false;
 }
 
 void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
@@ -76,8 +74,7 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
         return;
     }
     Unit& unit = units_.try_emplace(adUnitId, format).first->second;
-    if (unit.state != UnitState::Idle)
-        return;
+    if (unit.state != UnitState::Idle) return;
     unit.state = UnitState::Loading;
     calls_.After(FormatSettings(format).loadSeconds, [this, adUnitId] { FinishLoad(adUnitId); });
 }
@@ -94,8 +91,7 @@ void LocalAdNetwork::FinishLoad(const std::string& adUnitId) {
     }
     unit.state = UnitState::Ready;
     Events(unit.format).loaded.Raise(Info(adUnitId, unit.format, ""));
-    if (unit.format == AdFormat::Banner && unit.bannerWanted)
-        PayBanner(adUnitId);
+    if (unit.format == AdFormat::Banner && unit.bannerWanted) PayBanner(adUnitId);
 }
 
 bool LocalAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const {
@@ -113,11 +109,9 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
     AdInfo info = Info(adUnitId, format, placement);
     if (format == AdFormat::Banner) {
         auto found = units_.find(adUnitId);
-        if (found == units_.end() || found->second.bannerWanted)
-            return;
+        if (found == units_.end() || found->second.bannerWanted) return;
         found->second.bannerWanted = true;
-        if (found->second.state == UnitState::Ready)
-            PayBanner(adUnitId);
+        if (found->second.state == UnitState::Ready) PayBanner(adUnitId);
         return;
     }
     auto fail = [&](AdErrorCode code, const char* message) {
@@ -125,10 +119,8 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
             Events(info.format).displayFailed.Raise(info, AdError{code, message, ""});
         });
     };
-    if (showing_)
-        return fail(AdErrorCode::AlreadyShowing, "Another ad is on screen");
-    if (!IsReady(format, adUnitId))
-        return fail(AdErrorCode::AdNotReady, "No ad is loaded for this unit");
+    if (showing_) return fail(AdErrorCode::AlreadyShowing, "Another ad is on screen");
+    if (!IsReady(format, adUnitId)) return fail(AdErrorCode::AdNotReady, "No ad is loaded for this unit");
     units_.at(adUnitId).state = UnitState::Showing;
     showing_ = info;
     uint64_t serial = ++showSerial_;
@@ -139,15 +131,13 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
     });
     if (mode_ == DisplayMode::Headless) {
         calls_.After(settings_.showSeconds, [this, serial] {
-            if (showing_ && showSerial_ == serial)
-                CloseShowingAd();
+            if (showing_ && showSerial_ == serial) CloseShowingAd();
         });
     }
 }
 
 void LocalAdNetwork::CloseShowingAd() {
-    if (!showing_)
-        return;
+    if (!showing_) return;
     AdInfo info = *showing_;
     showing_.reset();
     units_.at(info.adUnitId).state = UnitState::Idle;  // a shown ad is used up
@@ -159,8 +149,7 @@ void LocalAdNetwork::CloseShowingAd() {
 }
 
 void LocalAdNetwork::ClickShowingAd() {
-    if (showing_)
-        Later([this, info = *showing_] { Events(info.format).clicked.Raise(info); });
+    if (showing_) Later([this, info = *showing_] { Events(info.format).clicked.Raise(info); });
 }
 
 std::optional<LocalAdNetwork::BannerStrip> LocalAdNetwork::ShownBanner() const {

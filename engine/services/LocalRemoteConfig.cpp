@@ -70,8 +70,7 @@ bool LocalRemoteConfig::ReadServerFile(std::map<std::string, std::string>& value
         return false;
     }
     for (const auto& [key, value] : root.items()) {
-        if (!value.is_null())
-            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return true;
 }
@@ -86,8 +85,7 @@ void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
 }
 
 RemoteConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
-    if (auto found = active_.find(key); found != active_.end())
-        return {found->second, ValueSource::Remote};
+    if (auto found = active_.find(key); found != active_.end()) return {found->second, ValueSource::Remote};
     if (auto found = defaults_.find(key); found != defaults_.end())
         return {found->second, ValueSource::Default};
     return {};

@@ -13,8 +13,7 @@ std::optional<T> Parse(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end)
-        return std::nullopt;
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
     return value;
 }
 
@@ -25,12 +24,10 @@ std::optional<bool> RemoteConfigValue::AsBool() const {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     for (const char* yes : {"1", "true", "t", "yes", "y", "on"}) {
-        if (lower == yes)
-            return true;
+        if (lower == yes) return true;
     }
     for (const char* no : {"0", "false", "f", "no", "n", "off"}) {
-        if (lower == no)
-            return false;
+        if (lower == no) return false;
     }
     return std::nullopt;
 }
@@ -41,8 +38,7 @@ std::optional<int64_t> RemoteConfigValue::AsLong() const {
 
 std::optional<double> RemoteConfigValue::AsDouble() const {
     auto value = Parse<double>(text_);
-    if (value && !std::isfinite(*value))
-        return std::nullopt;
+    if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -7,8 +7,7 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && IsInteractable())
-        onClick.Raise();
+    if (IsActiveAndEnabled() && IsInteractable()) onClick.Raise();
 }
 
 }  // namespace engine

@@ -17,14 +17,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (EventSystem* events = EventSystem::Current())
-        events->Register(*this);
+    if (EventSystem* events = EventSystem::Current()) events->Register(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = EventSystem::Current())
-        events->Unregister(*this);
+    if (EventSystem* events = EventSystem::Current()) events->Unregister(*this);
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -75,8 +73,7 @@ Camera* Canvas::EventCameraFor(const GameObject& object) {
 }
 
 void Canvas::FitToScreen() {
-    if (mode_ == Mode::WorldSpace || !IsRootCanvas())
-        return;
+    if (mode_ == Mode::WorldSpace || !IsRootCanvas()) return;
     const Camera* camera = EventCamera();
     const Rect pixels =
         camera ? camera->PixelRect()

@@ -15,14 +15,12 @@ void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& component : t->gameObject().Components()) {
-            if (typeid(*component) != typeid(CanvasGroup))
-                continue;
+            if (typeid(*component) != typeid(CanvasGroup)) continue;
             const auto& group = static_cast<const CanvasGroup&>(*component);
             visit(group);
             stop = stop || group.IgnoreParentGroups();
         }
-        if (stop)
-            return;
+        if (stop) return;
     }
 }
 }  // namespace

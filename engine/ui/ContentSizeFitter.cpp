@@ -9,8 +9,7 @@ namespace engine {
 
 namespace {
 float Preferred(const RectTransform& rect, int axis) {
-    if (const auto* group = rect.GetComponent<LayoutGroup>())
-        return group->PreferredSize()[axis];
+    if (const auto* group = rect.GetComponent<LayoutGroup>()) return group->PreferredSize()[axis];
     if (const auto* text = rect.GetComponent<Text>())
         return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
     return rect.Size()[axis];
@@ -19,16 +18,13 @@ float Preferred(const RectTransform& rect, int axis) {
 
 void ContentSizeFitter::Fit() {
     auto* rect = GetComponent<RectTransform>();
-    if (!rect)
-        return;
+    if (!rect) return;
     // Width first: a text's preferred height depends on it.
     const FitMode modes[2] = {horizontalFit_, verticalFit_};
     for (int axis = 0; axis < 2; ++axis) {
-        if (modes[axis] != FitMode::PreferredSize)
-            continue;
+        if (modes[axis] != FitMode::PreferredSize) continue;
         const float preferred = Preferred(*rect, axis);
-        if (rect->Size()[axis] != preferred)
-            rect->SetSizeWithCurrentAnchors(axis, preferred);
+        if (rect->Size()[axis] != preferred) rect->SetSizeWithCurrentAnchors(axis, preferred);
     }
 }
 

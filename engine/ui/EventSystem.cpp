@@ -18,8 +18,7 @@ constexpr float kDoubleClickSeconds = 0.3f;
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    if (std::find(list.begin(), list.end(), &item) == list.end())
-        list.emplace_back(&item);
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.emplace_back(&item);
 }
 
 template <class T>
@@ -54,8 +53,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<CanvasHits> canvases;
     for (const Ref<Canvas>& ref : canvases_) {
         const Canvas* canvas = ref.Get();
-        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas())
-            continue;
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         const size_t first = graphics.size();
         GraphicRaycaster::Raycast(*canvas, screenPoint, graphics);
         canvases.push_back({canvas->SortingOrder(), first, graphics.size() - first});
@@ -83,8 +81,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::Step(FrameStage) {
     for (const Ref<Canvas>& canvas : std::vector<Ref<Canvas>>(canvases_)) {
-        if (canvas)
-            canvas->FitToScreen();
+        if (canvas) canvas->FitToScreen();
     }
     std::vector<PointerInput> inputs;
     for (const Touch& touch : Input::Touches()) {
@@ -116,8 +113,7 @@ void EventSystem::Process(const PointerInput& input) {
     data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
     GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
 
-    if (input.pressed)
-        Press(data, hit);
+    if (input.pressed) Press(data, hit);
     MoveEnter(data, hit);
     data.scrollDelta = input.scroll;
     if (input.scroll != Vector2(0, 0)) {
@@ -144,8 +140,7 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed)
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
     const float now = static_cast<float>(Engine::Current().TimeData().unscaledTime);
     const bool repeat = pressed && data.pointerPress == pressed && now - data.clickTime < kDoubleClickSeconds;
@@ -161,13 +156,11 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
 
 void EventSystem::Drag(PointerEventData& data) {
     GameObject* target = data.pointerDrag.Get();
-    if (!target)
-        return;
+    if (!target) return;
     if (!data.dragging) {
         const Vector2 moved = data.position - data.pressPosition;
         const bool far = glm::dot(moved, moved) >= dragThreshold_ * dragThreshold_;
-        if (data.useDragThreshold && !far)
-            return;
+        if (data.useDragThreshold && !far) return;
         ExecuteEvents::Execute<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
         // A drag of something else cancels the press (a list scrolled from one of its buttons).
@@ -204,19 +197,16 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit) {
 
 void EventSystem::MoveEnter(PointerEventData& data, GameObject* hit) {
     GameObject* old = data.pointerEnter.Get();
-    if (old == hit)
-        return;
+    if (old == hit) return;
     auto under = [](GameObject* object, Transform& t) { return object && object->transform().IsChildOf(t); };
     for (Transform* t = old ? &old->transform() : nullptr; t; t = t->Parent()) {
-        if (under(hit, *t))
-            break;
+        if (under(hit, *t)) break;
         ExecuteEvents::Execute<IPointerExitHandler>(&t->gameObject(),
                                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     }
     data.pointerEnter = hit;
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
-        if (under(old, *t))
-            break;
+        if (under(old, *t)) break;
         ExecuteEvents::Execute<IPointerEnterHandler>(
             &t->gameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
@@ -224,8 +214,7 @@ void EventSystem::MoveEnter(PointerEventData& data, GameObject* hit) {
 
 PointerEventData& EventSystem::Pointer(int id) {
     for (PointerEventData& data : pointers_) {
-        if (data.pointerId == id)
-            return data;
+        if (data.pointerId == id) return data;
     }
     pointers_.emplace_back();
     pointers_.back().pointerId = id;
@@ -234,8 +223,7 @@ PointerEventData& EventSystem::Pointer(int id) {
 
 const PointerEventData* EventSystem::FindPointer(int id) const {
     for (const PointerEventData& data : pointers_) {
-        if (data.pointerId == id)
-            return &data;
+        if (data.pointerId == id) return &data;
     }
     return nullptr;
 }

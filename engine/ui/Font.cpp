@@ -29,8 +29,7 @@ std::shared_ptr<const Font> Font::Load(const std::filesystem::path& path) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, std::weak_ptr<const Font>> loaded;
     std::lock_guard lock(mutex);
-    if (auto font = loaded[path].lock())
-        return font;
+    if (auto font = loaded[path].lock()) return font;
 
     auto data = std::make_unique<Data>();
     std::ifstream file(path, std::ios::binary);

@@ -29,20 +29,17 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
-    if (!RectTransformUtility::RectangleContainsScreenPoint(Rectangle(), screenPoint, camera))
-        return false;
+    if (!RectTransformUtility::RectangleContainsScreenPoint(Rectangle(), screenPoint, camera)) return false;
     bool groupsIgnored = false;  // a group that ignores its parents hides the groups above it
     for (const Transform* t = &transform(); t; t = t->Parent()) {
         bool ignoreAbove = false;
         for (const auto& component : t->gameObject().Components()) {
             if (const auto* mask = dynamic_cast<const Mask*>(component.get())) {
-                if (t != &transform() && !mask->Contains(screenPoint, camera))
-                    return false;
+                if (t != &transform() && !mask->Contains(screenPoint, camera)) return false;
             }
             const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
             if (group) {
-                if (groupsIgnored)
-                    continue;
+                if (groupsIgnored) continue;
                 ignoreAbove = ignoreAbove || group->IgnoreParentGroups();
             }
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
@@ -53,8 +50,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
             }
         }
         groupsIgnored = groupsIgnored || ignoreAbove;
-        if (const auto* canvas = t->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
-            break;
+        if (const auto* canvas = t->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) break;
     }
     return true;
 }

@@ -34,11 +34,9 @@ LocalRay IntoChild(const LocalRay& ray, const Transform& child) {
 // Where the ray meets the object's z = 0 plane; false when it runs along the plane or, seen
 // through a camera, the plane is behind it.
 bool PointOnPlane(const LocalRay& ray, bool fromCamera, Vector2& point) {
-    if (!(std::abs(ray.direction.z) > 1e-12f))
-        return false;
+    if (!(std::abs(ray.direction.z) > 1e-12f)) return false;
     const float t = -ray.origin.z / ray.direction.z;
-    if (fromCamera && t < 0)
-        return false;
+    if (fromCamera && t < 0) return false;
     point = {ray.origin.x + ray.direction.x * t, ray.origin.y + ray.direction.y * t};
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
@@ -48,10 +46,8 @@ void Visit(const Walk& walk, const Transform& node, const LocalRay& ray, Vector2
     bool masked = false;
     for (const auto& component : node.gameObject().Components()) {
         const auto& type = typeid(*component);
-        if (type == typeid(RectTransform))
-            rect = static_cast<const RectTransform*>(component.get());
-        if (type == typeid(Mask))
-            masked = true;
+        if (type == typeid(RectTransform)) rect = static_cast<const RectTransform*>(component.get());
+        if (type == typeid(Mask)) masked = true;
     }
     Vector2 size{0, 0};
     if (rect) {
@@ -61,8 +57,7 @@ void Visit(const Walk& walk, const Transform& node, const LocalRay& ray, Vector2
         const Vector2 low = -rect->Pivot() * size;
         const bool inside = onPlane && point.x >= low.x && point.y >= low.y && point.x < low.x + size.x &&
                             point.y < low.y + size.y;
-        if (masked && !inside)
-            return;  // nothing below a mask shows outside it
+        if (masked && !inside) return;  // nothing below a mask shows outside it
         if (inside) {
             for (const auto& component : node.gameObject().Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -75,8 +70,7 @@ void Visit(const Walk& walk, const Transform& node, const LocalRay& ray, Vector2
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const Transform& child = *node.GetChild(i);
-        if (child.gameObject().ActiveSelf())
-            Visit(walk, child, IntoChild(ray, child), size);
+        if (child.gameObject().ActiveSelf()) Visit(walk, child, IntoChild(ray, child), size);
     }
 }
 

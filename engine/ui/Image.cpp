@@ -13,8 +13,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (!sprite_)
-        return;
+    if (!sprite_) return;
     RectTransform& rect = Rectangle();
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(sprite_->rect.Size());
@@ -36,17 +35,14 @@ Rect Image::DrawnRect() const {
             box.height = height;
         }
     }
-    if (type_ != Type::Filled)
-        return box;
+    if (type_ != Type::Filled) return box;
     if (fillMethod_ == FillMethod::Horizontal) {
         const float width = box.width * fillAmount_;
-        if (fillOrigin_ == 1)
-            box.x += box.width - width;
+        if (fillOrigin_ == 1) box.x += box.width - width;
         box.width = width;
     } else if (fillMethod_ == FillMethod::Vertical) {
         const float height = box.height * fillAmount_;
-        if (fillOrigin_ == 1)
-            box.y += box.height - height;
+        if (fillOrigin_ == 1) box.y += box.height - height;
         box.height = height;
     }
     return box;

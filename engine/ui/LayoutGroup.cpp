@@ -10,18 +10,15 @@ std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
     const Transform& own = transform();
     for (int i = 0; i < own.ChildCount(); ++i) {
         GameObject& child = own.GetChild(i)->gameObject();
-        if (!child.ActiveSelf())
-            continue;
-        if (auto* rect = child.GetComponent<RectTransform>())
-            children.push_back(rect);
+        if (!child.ActiveSelf()) continue;
+        if (auto* rect = child.GetComponent<RectTransform>()) children.push_back(rect);
     }
     return children;
 }
 
 void LayoutGroup::Rebuild() {
     const auto* rect = GetComponent<RectTransform>();
-    if (!rect)
-        return;
+    if (!rect) return;
     const Vector2 available =
         rect->Size() - Vector2(padding_.left + padding_.right, padding_.top + padding_.bottom);
     const Vector2 block =

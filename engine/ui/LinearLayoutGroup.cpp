@@ -27,8 +27,7 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
         size[along] += s[along];
         size[1 - along] = std::max(size[1 - along], s[1 - along]);
     }
-    if (!children.empty())
-        size[along] += spacing_ * static_cast<float>(children.size() - 1);
+    if (!children.empty()) size[along] += spacing_ * static_cast<float>(children.size() - 1);
     const RectOffset& p = Padding();
     return size + Vector2(p.left + p.right, p.top + p.bottom);
 }

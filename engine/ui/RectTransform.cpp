@@ -12,32 +12,27 @@ Vector2 ParentSize(const RectTransform& rect) {
 }  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    if (anchorMin_ == v)
-        return;
+    if (anchorMin_ == v) return;
     anchorMin_ = v;
     Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    if (anchorMax_ == v)
-        return;
+    if (anchorMax_ == v) return;
     anchorMax_ = v;
     Refresh();
 }
 void RectTransform::SetPivot(Vector2 v) {
-    if (pivot_ == v)
-        return;
+    if (pivot_ == v) return;
     pivot_ = v;
     Refresh();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    if (anchoredPosition_ == v)
-        return;
+    if (anchoredPosition_ == v) return;
     anchoredPosition_ = v;
     Refresh();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (sizeDelta_ == v)
-        return;
+    if (sizeDelta_ == v) return;
     sizeDelta_ = v;
     Refresh();
 }
@@ -93,15 +88,13 @@ void RectTransform::Refresh() {
     Apply();
     const Transform& own = transform();
     for (int i = 0; i < own.ChildCount(); ++i) {
-        if (auto* child = own.GetChild(i)->GetComponent<RectTransform>())
-            child->Refresh();
+        if (auto* child = own.GetChild(i)->GetComponent<RectTransform>()) child->Refresh();
     }
 }
 
 void RectTransform::Apply() {
     const RectTransform* parent = ParentRect();
-    if (!parent)
-        return;  // a root rectangle (a canvas) is placed by its owner
+    if (!parent) return;  // a root rectangle (a canvas) is placed by its owner
     const Rect p = parent->GetRect();
     const Vector2 anchorLow = p.Min() + p.Size() * anchorMin_;
     const Vector2 anchorHigh = p.Min() + p.Size() * anchorMax_;

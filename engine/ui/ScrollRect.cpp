@@ -54,8 +54,7 @@ Rect ScrollRect::ViewBounds() const {
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* content = Content();
     const RectTransform* view = Viewport();
-    if (!content || !view)
-        return {};
+    if (!content || !view) return {};
     const Matrix4x4 toView = view->transform().WorldToLocalMatrix();
     Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vector3& corner : content->GetWorldCorners()) {
@@ -73,14 +72,12 @@ Rect ScrollRect::ContentBounds() const {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset(0, 0);
-    if (movementType_ == MovementType::Unrestricted)
-        return offset;
+    if (movementType_ == MovementType::Unrestricted) return offset;
     const Rect bounds = ContentBounds();
     const Rect view = ViewBounds();
     const bool enabled[2] = {horizontal_, vertical_};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!enabled[axis])
-            continue;
+        if (!enabled[axis]) continue;
         const float low = bounds.Min()[axis] + delta[axis];
         const float high = bounds.Max()[axis] + delta[axis];
         if (low > view.Min()[axis]) {
@@ -94,15 +91,11 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* content = Content();
-    if (!content)
-        return;
+    if (!content) return;
     const Vector2 current = content->AnchoredPosition();
-    if (!horizontal_)
-        position.x = current.x;
-    if (!vertical_)
-        position.y = current.y;
-    if (position != current)
-        content->SetAnchoredPosition(position);
+    if (!horizontal_) position.x = current.x;
+    if (!vertical_) position.y = current.y;
+    if (position != current) content->SetAnchoredPosition(position);
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {
@@ -177,8 +170,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (movementType_ == MovementType::Elastic) {
         const Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis) {
-            if (offset[axis] != 0)
-                position[axis] -= RubberDelta(offset[axis], viewSize[axis]);
+            if (offset[axis] != 0) position[axis] -= RubberDelta(offset[axis], viewSize[axis]);
         }
     }
     SetContentAnchoredPosition(position);
@@ -189,20 +181,16 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnEnable() {
-    if (const RectTransform* content = Content())
-        previousPosition_ = content->AnchoredPosition();
+    if (const RectTransform* content = Content()) previousPosition_ = content->AnchoredPosition();
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     RectTransform* content = Content();
-    if (!IsActiveAndEnabled() || !content)
-        return;
+    if (!IsActiveAndEnabled() || !content) return;
     Vector2 delta(-eventData.scrollDelta.x, -eventData.scrollDelta.y);
     // A one-way view takes the wheel's larger movement along its own axis.
-    if (vertical_ && !horizontal_)
-        delta = {0, std::abs(delta.x) > std::abs(delta.y) ? delta.x : delta.y};
-    if (horizontal_ && !vertical_)
-        delta = {std::abs(delta.y) > std::abs(delta.x) ? delta.y : delta.x, 0};
+    if (vertical_ && !horizontal_) delta = {0, std::abs(delta.x) > std::abs(delta.y) ? delta.x : delta.y};
+    if (horizontal_ && !vertical_) delta = {std::abs(delta.y) > std::abs(delta.x) ? delta.y : delta.x, 0};
     Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
     if (movementType_ == MovementType::Clamped)
         position += CalculateOffset(position - content->AnchoredPosition());
@@ -217,8 +205,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* content = Content();
     const float dt = Time::UnscaledDeltaTime();
-    if (!content || dt <= 0)
-        return;
+    if (!content || dt <= 0) return;
     const Vector2 offset = CalculateOffset({0, 0});
     if (!dragging_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0))) {
         Vector2 position = content->AnchoredPosition();
@@ -230,8 +217,7 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia_) {
                 velocity_[axis] *= std::pow(decelerationRate_, dt);
-                if (std::abs(velocity_[axis]) < 1)
-                    velocity_[axis] = 0;
+                if (std::abs(velocity_[axis]) < 1) velocity_[axis] = 0;
                 position[axis] += velocity_[axis] * dt;
             } else {
                 velocity_[axis] = 0;

@@ -42,17 +42,14 @@ void Selectable::SetColors(const ColorBlock& colors) {
 }
 
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable())
-        return State::Disabled;
-    if (pressed_)
-        return State::Pressed;
+    if (!IsInteractable()) return State::Disabled;
+    if (pressed_) return State::Pressed;
     return hovered_ ? State::Highlighted : State::Normal;
 }
 
 void Selectable::ApplyState() const {
     Graphic* target = targetGraphic_.Get();
-    if (!target)
-        return;
+    if (!target) return;
     if (transition_ != Transition::ColorTint) {
         target->SetTint(Color::White());
         return;
@@ -92,8 +89,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic_)
-        targetGraphic_ = GetComponent<Graphic>();
+    if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 void Selectable::OnEnable() {
     ApplyState();

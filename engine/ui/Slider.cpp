@@ -59,18 +59,15 @@ void Slider::SetHandleRect(RectTransform* rect) {
 }
 
 void Slider::Set(float value, bool notify) {
-    if (std::isnan(value))
-        return;
+    if (std::isnan(value)) return;
     const float low = std::min(minValue_, maxValue_);
     const float high = std::max(minValue_, maxValue_);
     value = std::clamp(value, low, high);
-    if (wholeNumbers_)
-        value = std::round(value);
+    if (wholeNumbers_) value = std::round(value);
     const bool changed = value != value_;
     value_ = value;
     UpdateVisuals();
-    if (changed && notify)
-        onValueChanged.Raise(value_);
+    if (changed && notify) onValueChanged.Raise(value_);
 }
 
 int Slider::Axis() const {
@@ -100,29 +97,25 @@ void Slider::UpdateVisuals() const {
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     // Along the handle's travel area when there is one, else along the slider itself.
     const RectTransform* area = handleRect_ ? handleRect_->ParentRect() : nullptr;
-    if (!area)
-        area = GetComponent<RectTransform>();
+    if (!area) area = GetComponent<RectTransform>();
     Vector2 local;
     if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
                      *area, eventData.position, Canvas::EventCameraFor(gameObject()), local))
         return;
     const Rect r = area->GetRect();
     const int axis = Axis();
-    if (r.Size()[axis] <= 0)
-        return;
+    if (r.Size()[axis] <= 0) return;
     const float t = std::clamp((local[axis] - r.Min()[axis]) / r.Size()[axis], 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (IsInteractable())
-        SetFromPointer(eventData);
+    if (IsInteractable()) SetFromPointer(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (IsInteractable())
-        SetFromPointer(eventData);
+    if (IsInteractable()) SetFromPointer(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {

@@ -18,8 +18,7 @@ int Row(TextAnchor a) {
 TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings, Rect box) {
     TextLayout layout;
     const Font* font = settings.font.get();
-    if (!font)
-        return layout;
+    if (!font) return layout;
 
     // Pass 1: glyphs with x along their line; lines as glyph ranges.
     std::vector<PlacedGlyph>& glyphs = layout.glyphs_;
@@ -55,8 +54,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
                                                    font->Advance(glyphs.back().codepoint, glyphs.back().size)
                                              : 0;
             }
-            if (c == U' ')
-                lastSpace = glyphs.size();
+            if (c == U' ') lastSpace = glyphs.size();
             glyphs.push_back({c, {penX, 0}, run.size, run.color, run.bold, run.italic});
             penX += advance;
             previous = c;
@@ -69,8 +67,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     for (TextLine& line : lines) {
         for (size_t i = line.firstGlyph + line.glyphCount; i > line.firstGlyph; --i) {
             const PlacedGlyph& g = glyphs[i - 1];
-            if (g.codepoint == U' ')
-                continue;
+            if (g.codepoint == U' ') continue;
             line.width = g.position.x + font->Advance(g.codepoint, g.size);
             break;
         }

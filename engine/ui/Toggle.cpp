@@ -10,8 +10,7 @@ void Toggle::RemapReferences(const CloneMap& map) {
 }
 
 void Toggle::SetIsOn(bool on) {
-    if (on == isOn_)
-        return;
+    if (on == isOn_) return;
     SetIsOnWithoutNotify(on);
     onValueChanged.Raise(isOn_);
 }
@@ -27,8 +26,7 @@ void Toggle::SetCheckGraphic(Graphic* graphic) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsActiveAndEnabled() && IsInteractable())
-        SetIsOn(!isOn_);
+    if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
 }
 
 void Toggle::OnEnable() {
@@ -37,8 +35,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::ShowCheck() const {
-    if (Graphic* check = graphic_.Get())
-        check->SetEnabled(isOn_);
+    if (Graphic* check = graphic_.Get()) check->SetEnabled(isOn_);
 }
 
 Graphic* Toggle::CheckGraphic() const {

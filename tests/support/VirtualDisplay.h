@@ -14,11 +14,9 @@ class VirtualDisplay {
 public:
     VirtualDisplay() {
         const char* display = std::getenv("DISPLAY");
-        if (display && *display)
-            return;
+        if (display && *display) return;
         int fds[2];
-        if (pipe(fds) != 0)
-            return;
+        if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);

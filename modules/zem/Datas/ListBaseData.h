@@ -16,8 +16,7 @@ public:
     // Null when no element has the ID.
     std::shared_ptr<T> GetData(std::string_view id) const {
         for (const auto& data : Datas) {
-            if (data && data->HasSameID(id))
-                return data;
+            if (data && data->HasSameID(id)) return data;
         }
         return nullptr;
     }
@@ -25,8 +24,7 @@ public:
     // -1 when absent.
     int GetIndex(const BaseData& baseData) const {
         for (size_t i = 0; i < Datas.size(); ++i) {
-            if (Datas[i] && Datas[i]->HasSameID(baseData))
-                return static_cast<int>(i);
+            if (Datas[i] && Datas[i]->HasSameID(baseData)) return static_cast<int>(i);
         }
         return -1;
     }

@@ -52,8 +52,7 @@ void LockedFeatureData::Lock() {
 }
 
 void LockedFeatureData::Own(const std::string& /*placement*/) {
-    if (!IsUnlocked())
-        Unlock();
+    if (!IsUnlocked()) Unlock();
     UnlockNextFeatures();
     SetIsOwned(true);
     OnOwned().Raise(ID);
@@ -61,14 +60,12 @@ void LockedFeatureData::Own(const std::string& /*placement*/) {
 
 void LockedFeatureData::UnlockNextFeatures() {
     for (const auto& feature : FeaturesToUnlock) {
-        if (feature)
-            feature->Unlock();
+        if (feature) feature->Unlock();
     }
     std::vector<const LockedFeatureData*>& chain = OwningChain();
     chain.push_back(this);
     for (const auto& feature : FeaturesToOwn) {
-        if (!feature)
-            continue;
+        if (!feature) continue;
         if (std::find(chain.begin(), chain.end(), feature.get()) != chain.end()) {
             engine::Log::Error(
                 engine::Format("'{0}' owns '{1}' in a cycle; the cycle is cut", ID, feature->ID));

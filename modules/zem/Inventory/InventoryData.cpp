@@ -29,8 +29,7 @@ void InventoryData::AddQuantity(int quantity) {
 
 bool InventoryData::TryConsume(int quantity) {
     const int before = Quantity();
-    if (before < quantity)
-        return false;
+    if (before < quantity) return false;
     StoreQuantity(before - quantity);
     OnComsume(before);
     OnChangeQuantity().Raise(*this, false);

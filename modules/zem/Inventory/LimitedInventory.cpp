@@ -33,10 +33,8 @@ std::optional<DateTime> FromText(const std::string& text) {
 
 DateTime LimitedInventory::TimeStartCountDownHeart() const {
     const std::string text = engine::Prefs::GetString(StartKey());
-    if (text.empty())
-        return DateTime::Now();
-    if (std::optional<DateTime> start = FromText(text))
-        return *start;
+    if (text.empty()) return DateTime::Now();
+    if (std::optional<DateTime> start = FromText(text)) return *start;
     engine::Log::Warning("Saved refill start under '" + StartKey() + "' is damaged; counting from now");
     return DateTime::Now();
 }
@@ -46,8 +44,7 @@ void LimitedInventory::SetTimeStartCountDownHeart(const DateTime& start) {
 }
 
 void LimitedInventory::OnComsume(int previousQuantity) {
-    if (previousQuantity >= MaxQuantity)
-        SetTimeStartCountDownHeart(DateTime::Now());
+    if (previousQuantity >= MaxQuantity) SetTimeStartCountDownHeart(DateTime::Now());
 }
 
 int LimitedInventory::Refill() {
@@ -55,15 +52,13 @@ int LimitedInventory::Refill() {
 }
 
 int LimitedInventory::Refill(const DateTime& now) {
-    if (IsFull())
-        return 0;
+    if (IsFull()) return 0;
     const DateTime start = TimeStartCountDownHeart();
     const int64_t elapsed = std::max<int64_t>(0, static_cast<int64_t>(now.SecondsSince(start)));
     const int64_t gained = TimeRefill > 0 ? elapsed / TimeRefill : 0;
     StoreQuantity(static_cast<int>(std::min<int64_t>(Quantity() + gained, MaxQuantity)));
     SetTimeStartCountDownHeart(start.AddSeconds(static_cast<double>(TimeRefill * gained)));
-    if (TimeRefill <= 0)
-        return 0;
+    if (TimeRefill <= 0) return 0;
     return static_cast<int>(std::max<int64_t>(0, TimeRefill - elapsed % TimeRefill));
 }
 

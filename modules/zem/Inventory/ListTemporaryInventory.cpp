@@ -21,8 +21,7 @@ void ListTemporaryInventory::AddQuantity() const {
 
 std::shared_ptr<InventoryData> ListTemporaryInventory::GetNotEnoughInventory() const {
     for (const TemporaryInventory& t : Temporaries) {
-        if (!t.HasEnoughQuantity())
-            return t.Data;
+        if (!t.HasEnoughQuantity()) return t.Data;
     }
     return nullptr;
 }

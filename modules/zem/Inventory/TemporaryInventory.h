@@ -10,13 +10,11 @@ namespace ZemExtension {
 struct TemporaryInventory : QuantityData<std::shared_ptr<InventoryData>> {
     bool HasEnoughQuantity() const { return Data && Data->Quantity() >= Quantity; }
     void AddQuantity() const {
-        if (Data)
-            Data->AddQuantity(Quantity);
+        if (Data) Data->AddQuantity(Quantity);
     }
     // Nothing when there is not enough.
     void SubtractQuantity() const {
-        if (HasEnoughQuantity())
-            Data->TryConsume(Quantity);
+        if (HasEnoughQuantity()) Data->TryConsume(Quantity);
     }
 };
 

@@ -20,8 +20,7 @@ void SetBool(std::string_view key, bool value) {
 }
 
 bool GetBool(std::string_view key, bool defaultValue) {
-    if (!engine::Prefs::HasKey(key))
-        return defaultValue;
+    if (!engine::Prefs::HasKey(key)) return defaultValue;
     return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
@@ -35,8 +34,7 @@ void SetDateTime(std::string_view key, const DateTime& value) {
 
 // Read at every launch ("last_time_login"): a damaged value must not stop the game.
 DateTime GetDateTime(std::string_view key, const DateTime& defaultValue) {
-    if (engine::Prefs::GetString(key).empty())
-        return defaultValue;
+    if (engine::Prefs::GetString(key).empty()) return defaultValue;
     return GetValue(key, JsonDateTime(defaultValue));
 }
 

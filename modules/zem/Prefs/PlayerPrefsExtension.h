@@ -37,8 +37,7 @@ void WarnDamaged(std::string_view key);
 template <engine::Reflected T>
 T GetValue(std::string_view key, const T& defaultValue) {
     const std::string text = engine::Prefs::GetString(key);
-    if (text.empty())
-        return defaultValue;
+    if (text.empty()) return defaultValue;
     engine::JsonResult<T> read = engine::FromJson<T>(text);
     if (!read.value || !read.error.empty()) {
         WarnDamaged(key);

@@ -65,12 +65,10 @@ void ReadFromSheet(const std::string& apiKey, const std::string& sheetID, const 
             engine::Log::Error("Sheet reply is not a values reply: " + shown);
         }
         for (const auto& row : data.values) {
-            if (row.size() >= 2)
-                ZemLogger::Log("[Sheet value] " + row[0] + ": " + row[1], SheetValueColor);
+            if (row.size() >= 2) ZemLogger::Log("[Sheet value] " + row[0] + ": " + row[1], SheetValueColor);
         }
         engine::Log::Info("Requested data from: " + shown);
-        if (callback)
-            callback(data);
+        if (callback) callback(data);
     });
 }
 

@@ -48,8 +48,7 @@ struct EventLog : Behaviour, AnimationEventReceiver {
         heard.push_back(event.functionName + ":" + event.stringParameter);
         lastInt = event.intParameter;
         lastFloat = event.floatParameter;
-        if (onEvent)
-            onEvent();
+        if (onEvent) onEvent();
     }
     std::vector<std::string> heard;
     int lastInt = 0;

@@ -44,8 +44,7 @@ TEST_F(EventTest, UnsubscribingDuringARaiseSkipsHandlersNotYetCalled) {
 TEST_F(EventTest, HandlerAddedDuringARaiseWaitsForTheNextOne) {
     event.Subscribe([&](int) {
         heard.push_back("outer");
-        if (heard.size() == 1)
-            event.Subscribe([&](int) { heard.push_back("added"); });
+        if (heard.size() == 1) event.Subscribe([&](int) { heard.push_back("added"); });
     });
     event.Raise(0);
     EXPECT_EQ(heard, (std::vector<std::string>{"outer"}));

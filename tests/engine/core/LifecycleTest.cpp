@@ -65,8 +65,7 @@ TEST_F(LifecycleTest, FirstSceneHookRunsOnceAfterCreationHooksAndBeforeStart) {
 class Spawner : public Behaviour {
 public:
     void Update() override {
-        if (spawned)
-            return;
+        if (spawned) return;
         spawned = true;
         GameObject::Create("Child")->AddComponent<Recorder>();
         calls.push_back("spawned");
@@ -143,8 +142,7 @@ TEST_F(LifecycleTest, ExecutionOrderSortsUpdatesThenCreationOrderDoes) {
     Step(1, 0.01);
     std::vector<std::string> updates;
     for (auto& c : calls) {
-        if (c.ends_with(".Update"))
-            updates.push_back(c);
+        if (c.ends_with(".Update")) updates.push_back(c);
     }
     EXPECT_EQ(updates,
               (std::vector<std::string>{"Early.Update", "Plain1.Update", "Plain2.Update", "Late.Update"}));

@@ -122,12 +122,10 @@ TEST_F(PrefsTest, EveryReturnedWriteSurvivesAKill) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        if (!Prefs::OpenFile(file))
-            _exit(1);
+        if (!Prefs::OpenFile(file)) _exit(1);
         for (int i = 0;; ++i) {
             Prefs::SetInt("key" + std::to_string(i), i);
-            if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
-                _exit(1);
+            if (write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
     close(pipeEnds[1]);
@@ -165,8 +163,7 @@ TEST_F(PrefsTest, DamagedStoreIsKeptAsideAndAFreshOneStarts) {
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (name.find(".damaged-") == std::string::npos || name.ends_with("-wal"))
-            continue;
+        if (name.find(".damaged-") == std::string::npos || name.ends_with("-wal")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string content((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(content, garbage);

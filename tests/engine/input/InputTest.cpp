@@ -17,8 +17,7 @@ class Probe : public Behaviour {
 public:
     std::function<void()> onUpdate;
     void Update() override {
-        if (onUpdate)
-            onUpdate();
+        if (onUpdate) onUpdate();
     }
 };
 

@@ -59,17 +59,14 @@ int LocalHttpServer::ClosedPort() {
 void LocalHttpServer::Serve() {
     std::vector<int> hanging;
     while (!stopping_) {
-        if (!Readable(listener_, 20))
-            continue;
+        if (!Readable(listener_, 20)) continue;
         int connection = accept(listener_, nullptr, nullptr);
-        if (connection < 0)
-            continue;
+        if (connection < 0) continue;
         std::string head;
         char buffer[1024];
         while (head.find("\r\n\r\n") == std::string::npos && Readable(connection, 1000)) {
             ssize_t n = recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             head.append(buffer, n);
         }
         // "GET /path HTTP/1.1"

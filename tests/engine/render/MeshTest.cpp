@@ -34,8 +34,7 @@ TEST_P(PrimitiveMeshTest, HasItsSizeAndFacesOutwards) {
     ASSERT_FALSE(t.empty());
     for (size_t i = 0; i < t.size(); i += 3) {
         Vector3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-        if (Vec3::SqrMagnitude(face) < 1e-12f)
-            continue;  // a sliver at a pole
+        if (Vec3::SqrMagnitude(face) < 1e-12f) continue;  // a sliver at a pole
         Vector3 averageNormal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
         ASSERT_GT(glm::dot(face, averageNormal), 0) << "triangle " << i / 3 << " winds against its normals";
     }

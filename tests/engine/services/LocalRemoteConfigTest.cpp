@@ -66,8 +66,7 @@ class FailingFetchTest : public LocalRemoteConfigTest,
                          public ::testing::WithParamInterface<FailingFetchCase> {};
 
 TEST_P(FailingFetchTest, FailsAndKeepsTheDefaults) {
-    if (GetParam().serverFile)
-        WriteFile(LocalRemoteConfig::FileName, GetParam().serverFile);
+    if (GetParam().serverFile) WriteFile(LocalRemoteConfig::FileName, GetParam().serverFile);
     auto& remote = Service({true, 0.5, GetParam().fetchFails});
     SetDefaultsAndFetch(remote);
     EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Failure);

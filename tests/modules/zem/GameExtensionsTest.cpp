@@ -83,8 +83,7 @@ TEST_F(GameExtensionsTest, RateWindowOpensOnTheFirstAndFifthRequestUntilTheStore
     for (int request = 1; request <= 6; ++request) {
         bool finished = false;
         GameExtensions::RateApp([&] { finished = true; });
-        if (finished)
-            finishedAtOnce.push_back(request);
+        if (finished) finishedAtOnce.push_back(request);
     }
     EXPECT_EQ(shownOn, (std::vector<int>{1, 5}));
     EXPECT_EQ(finishedAtOnce, (std::vector<int>{2, 3, 4, 6}));

@@ -91,8 +91,7 @@ TEST(StateMachineTest, LogicRunsOnEveryIntervalPlusOnethFrame) {
             bot.calls.clear();
             machine.FrameUpdate();
             EXPECT_EQ(bot.calls.front(), "A.FrameUpdate");
-            if (bot.calls.size() == 2)
-                logic.push_back(frame);
+            if (bot.calls.size() == 2) logic.push_back(frame);
         }
         std::vector<int> expected = c.logicFrames;
         if (c.interval <= 0) {
