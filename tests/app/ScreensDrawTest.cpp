@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/EngineSystems.h"
 #include "engine/app/EngineTypes.h"
@@ -80,8 +82,12 @@ TEST_F(ScreensDrawTest, ConnectivityPopupDrawsWhenShown) {
     // The first check goes out at 5.5 s of game time, waits a second, and finds no network.
     Step(1, 0.1);
     EXPECT_FALSE(watcher->popup->ActiveSelf()) << "hidden until a check fails";
-    for (int i = 0; i < 90 && !watcher->popup->ActiveSelf(); ++i)
+    // The request runs on the web worker in real time: give it up to ten seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!watcher->popup->ActiveSelf() && std::chrono::steady_clock::now() < deadline) {
         Step(1, 0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     ASSERT_TRUE(watcher->popup->ActiveSelf());
     auto [centre, corner] = Draw("connectivity-popup.png");
     EXPECT_NE(centre, corner);
