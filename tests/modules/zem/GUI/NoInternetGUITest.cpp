@@ -26,7 +26,8 @@ protected:
     }
     // Steps until the running check is over (the request is answered on a worker thread).
     void FinishCheck() {
-        for (int frame = 0; frame < 600 && check->IsRequesting(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (check->IsRequesting() && std::chrono::steady_clock::now() < deadline) {
             Step(1, 0.1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
