@@ -8,15 +8,12 @@
 #include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/engine/camera/CameraRigFixture.h"
+#include "tests/support/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // A wall across the world, its face towards +Z at z = faceZ.
 GameObject& WallAt(float faceZ, int layer = 0) {

@@ -7,23 +7,21 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
+#include "tests/support/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
+constexpr float kTight = 1e-4f;
 
 TEST(MathTest, EulerAppliesZThenXThenYAndRoundTrips) {
     // Yaw 90 turns forward to right; pitch 90 turns forward to down.
-    ExpectNear(Quat::Euler(0, 90, 0) * Vec3::forward, Vec3::right);
-    ExpectNear(Quat::Euler(90, 0, 0) * Vec3::forward, Vec3::down);
+    ExpectNear(Quat::Euler(0, 90, 0) * Vec3::forward, Vec3::right, kTight);
+    ExpectNear(Quat::Euler(90, 0, 0) * Vec3::forward, Vec3::down, kTight);
     Quaternion zxy =
         Quat::AngleAxis(30, Vec3::up) * Quat::AngleAxis(20, Vec3::right) * Quat::AngleAxis(10, Vec3::forward);
-    ExpectNear(Quat::Euler(20, 30, 10) * Vector3(1, 2, 3), zxy * Vector3(1, 2, 3));
+    ExpectNear(Quat::Euler(20, 30, 10) * Vector3(1, 2, 3), zxy * Vector3(1, 2, 3), kTight);
 
     for (Vector3 e : {Vector3{20, 30, 10}, Vector3{350, 10, 200}, Vector3{90, 45, 0}, Vector3{270, 0, 30}}) {
         Quaternion q = Quat::Euler(e);
@@ -35,9 +33,9 @@ TEST(MathTest, EulerAppliesZThenXThenYAndRoundTrips) {
 
 TEST(MathTest, LookRotationFacesForwardWithUpKept) {
     Quaternion q = Quat::LookRotation({1, 0, 1});
-    ExpectNear(q * Vec3::forward, Vec3::Normalized({1, 0, 1}));
-    ExpectNear(q * Vec3::up, Vec3::up);
-    ExpectNear(Quat::LookRotation(Vec3::up) * Vec3::forward, Vec3::up);  // along up: still faces it
+    ExpectNear(q * Vec3::forward, Vec3::Normalized({1, 0, 1}), kTight);
+    ExpectNear(q * Vec3::up, Vec3::up, kTight);
+    ExpectNear(Quat::LookRotation(Vec3::up) * Vec3::forward, Vec3::up, kTight);  // along up: still faces it
     EXPECT_EQ(Quat::LookRotation(Vec3::zero), Quat::identity);
 }
 
@@ -51,13 +49,13 @@ TEST(MathTest, AngleHelpers) {
     }
     EXPECT_NEAR(Vec3::SignedAngle(Vec3::forward, Vec3::right, Vec3::up), 90, 1e-4);
     EXPECT_NEAR(Vec3::SignedAngle(Vec3::forward, Vec3::left, Vec3::up), -90, 1e-4);
-    ExpectNear(Vec3::ProjectOnPlane({1, 2, 3}, Vec3::up), {1, 0, 3});
+    ExpectNear(Vec3::ProjectOnPlane({1, 2, 3}, Vec3::up), {1, 0, 3}, kTight);
 }
 
 TEST(MathTest, MoveTowardsAndSmoothDampNeverOvershoot) {
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 1, 0.3f), 0.3f);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0.9f, 1, 0.3f), 1);
-    ExpectNear(Vec3::MoveTowards({0, 0, 0}, {0, 0, 2}, 5), {0, 0, 2});
+    ExpectNear(Vec3::MoveTowards({0, 0, 0}, {0, 0, 2}, 5), {0, 0, 2}, kTight);
     float velocity = 0, value = 0;
     for (int i = 0; i < 200; ++i) {
         value = Mathf::SmoothDamp(value, 10, velocity, 0.3f, Mathf::Infinity, 1.0f / 60);

@@ -7,15 +7,12 @@
 #include "engine/ik/TwoBoneIK.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // A figure facing +Z with one slightly bent arm and two slightly bent legs.
 class BipedIKTest : public testing::EngineFixture {

@@ -4,17 +4,14 @@
 
 #include "modules/zem/Common/ColorExtension.h"
 #include "modules/zem/Common/Vector3Extension.h"
+#include "tests/support/VectorAsserts.h"
 
 namespace ZemExtension {
 namespace {
 
 using namespace Vector3Extension;
 
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
+constexpr float kTight = 1e-4f;
 
 TEST(Vector3HelpersTest, ConeListsPlusAngleTwice) {
     const std::vector<engine::Vector3> rays = GetConeDirections({0, 0, 1}, 30, 2);
@@ -28,14 +25,14 @@ TEST(Vector3HelpersTest, SplitResamplesEvenlyAndKeepsEnds) {
     const std::vector<engine::Vector3> line{{0, 0, 0}, {10, 0, 0}};
     const std::vector<engine::Vector3> byZero = Split(line, 0);
     ASSERT_EQ(byZero.size(), 3u);
-    ExpectNear(byZero[1], {10, 0, 0});
-    ExpectNear(byZero[2], {10, 0, 0});
+    engine::testing::ExpectNear(byZero[1], {10, 0, 0}, kTight);
+    engine::testing::ExpectNear(byZero[2], {10, 0, 0}, kTight);
 
     const std::vector<engine::Vector3> bent{{0, 0, 0}, {3, 0, 0}, {3, 0, 3}};
     const std::vector<engine::Vector3> points = Split(bent, 3);  // spacing 3
     ASSERT_EQ(points.size(), 4u);
-    ExpectNear(points[1], {3, 0, 0});
-    ExpectNear(points[2], {3, 0, 3});
+    engine::testing::ExpectNear(points[1], {3, 0, 0}, kTight);
+    engine::testing::ExpectNear(points[2], {3, 0, 3}, kTight);
 
     const std::vector<engine::Vector3> tiny{{0, 0, 0}, {0.001f, 0, 0}};
     EXPECT_EQ(Split(tiny, 5), tiny) << "spacing below 0.01 keeps the input";
@@ -45,17 +42,20 @@ TEST(Vector3HelpersTest, SplitResamplesEvenlyAndKeepsEnds) {
 TEST(Vector3HelpersTest, RectSegmentAndProjectionEdges) {
     EXPECT_FALSE(IsInRect({3, 0, 0}, {1, 0, 0}, {2, 1, 1})) << "exactly at the half-extent";
     EXPECT_TRUE(IsInRect({2.9f, 0, 0}, {1, 0, 0}, {2, 1, 1}));
-    ExpectNear(ClosestPointOnLineSegment({20, 1, 0}, {0, 0, 0}, {10, 0, 0}), {10, 0, 0});
-    ExpectNear(ClosestPointOnLineSegment({5, 3, 0}, {0, 0, 0}, {10, 0, 0}), {5, 0, 0});
-    ExpectNear(ClosestPointOnLineSegment({5, 3, 0}, {1, 1, 1}, {1, 1, 1}), {1, 1, 1});
-    ExpectNear(GetProjectionPoint({2, 5, 0}, {1, 0, 0}, {0, 0, 0}), {2, 0, 0});
-    ExpectNear(GetProjectionPoint({2, 5, 0}, {0, 0, 0}, {7, 7, 7}), {7, 7, 7});
-    ExpectNear(GetRandomInRange({1, 2, 3}, 0), {1, 2, 3});
+    engine::testing::ExpectNear(ClosestPointOnLineSegment({20, 1, 0}, {0, 0, 0}, {10, 0, 0}), {10, 0, 0},
+                                kTight);
+    engine::testing::ExpectNear(ClosestPointOnLineSegment({5, 3, 0}, {0, 0, 0}, {10, 0, 0}), {5, 0, 0},
+                                kTight);
+    engine::testing::ExpectNear(ClosestPointOnLineSegment({5, 3, 0}, {1, 1, 1}, {1, 1, 1}), {1, 1, 1},
+                                kTight);
+    engine::testing::ExpectNear(GetProjectionPoint({2, 5, 0}, {1, 0, 0}, {0, 0, 0}), {2, 0, 0}, kTight);
+    engine::testing::ExpectNear(GetProjectionPoint({2, 5, 0}, {0, 0, 0}, {7, 7, 7}), {7, 7, 7}, kTight);
+    engine::testing::ExpectNear(GetRandomInRange({1, 2, 3}, 0), {1, 2, 3}, kTight);
 }
 
 TEST(Vector3HelpersTest, RoundGoesHalfToEven) {
-    ExpectNear(Round({0.125f, 0.375f, -2.5f}, 2), {0.12f, 0.38f, -2.5f});
-    ExpectNear(Round({2.5f, 3.5f, -0.5f}, 0), {2, 4, 0});
+    engine::testing::ExpectNear(Round({0.125f, 0.375f, -2.5f}, 2), {0.12f, 0.38f, -2.5f}, kTight);
+    engine::testing::ExpectNear(Round({2.5f, 3.5f, -0.5f}, 0), {2, 4, 0}, kTight);
     EXPECT_NEAR(GetRightZAngle({0, 1, 0}), 90, 1e-3);
 }
 
