@@ -94,6 +94,31 @@ public:
     virtual void VisitAsset(std::string_view name, AssetSlot& asset) = 0;
 };
 
+// A visitor for the reference and asset slots only: plain values are skipped, records and
+// lists are walked. Override VisitReference and VisitAsset as needed.
+class SlotVisitor : public FieldVisitor {
+public:
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, int64_t&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, double&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, Vector2&) override {}
+    void Visit(std::string_view, Vector3&) override {}
+    void Visit(std::string_view, Quaternion&) override {}
+    void Visit(std::string_view, Color&) override {}
+    void VisitRecord(std::string_view, const std::function<void(FieldVisitor&)>& fields) override {
+        fields(*this);
+    }
+    void VisitList(std::string_view, ListSlot& list) override {
+        for (size_t i = 0; i < list.Size(); ++i)
+            list.VisitElement(*this, i);
+    }
+    void VisitReference(std::string_view, ReferenceSlot&) override {}
+    void VisitAsset(std::string_view, AssetSlot&) override {}
+};
+
 namespace detail {
 
 template <class T>

@@ -233,21 +233,8 @@ TEST_F(AnimatorTest, DisablingReturnsToTheDefaultState) {
 }
 
 // Hands one asset to every asset field, as a content loader would.
-struct AssetFieldWriter : FieldVisitor {
+struct AssetFieldWriter : SlotVisitor {
     explicit AssetFieldWriter(std::shared_ptr<Asset> asset) : asset(std::move(asset)) {}
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, int64_t&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, double&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vector2&) override {}
-    void Visit(std::string_view, Vector3&) override {}
-    void Visit(std::string_view, Quaternion&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void VisitRecord(std::string_view, const std::function<void(FieldVisitor&)>&) override {}
-    void VisitList(std::string_view, ListSlot&) override {}
-    void VisitReference(std::string_view, ReferenceSlot&) override {}
     void VisitAsset(std::string_view, AssetSlot& slot) override { slot.Set(asset); }
     std::shared_ptr<Asset> asset;
 };
