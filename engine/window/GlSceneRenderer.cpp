@@ -28,6 +28,35 @@ struct GlSceneRenderer::Lights {
     Vector3 ambient{0.3f, 0.3f, 0.3f};
 };
 
+// What a frame draws, gathered in one walk of the scenes and shared by every camera.
+struct GlSceneRenderer::Drawables {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<TextMesh*> texts;
+    std::vector<ParticleSystem*> particles;
+    std::vector<LineRenderer*> lines;
+    std::vector<Light*> lights;
+
+    Drawables() {
+        for (GameObject* go : GameObject::AllObjects()) {
+            if (!go->ActiveInHierarchy()) continue;
+            Collect(*go, meshes);
+            Collect(*go, sprites);
+            Collect(*go, texts);
+            Collect(*go, particles);
+            Collect(*go, lines);
+            Collect(*go, lights);
+        }
+    }
+
+private:
+    template <class T>
+    static void Collect(const GameObject& go, std::vector<T*>& into) {
+        for (T* found : go.GetComponents<T>())
+            into.push_back(found);
+    }
+};
+
 namespace {
 constexpr int kMaxLights = 4;
 constexpr int kTransparentFrom = 2500;  // render queues from here on blend
@@ -58,11 +87,12 @@ void GlSceneRenderer::Draw() {
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    const Drawables all;
 
     Lights lights;
     RenderSettings::SkyGradient sky = RenderSettings::Gradient();
     lights.ambient = Rgb(sky.horizon) * 0.35f + Rgb(sky.top) * 0.15f;
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
+    for (Light* light : all.lights) {
         if (!light->IsActiveAndEnabled()) continue;
         Vector3 color = Rgb(light->GetColor()) * light->Intensity();
         if (light->Type() == LightType::Directional && lights.directionalDir.size() < kMaxLights) {
@@ -97,12 +127,12 @@ void GlSceneRenderer::Draw() {
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        DrawMeshes(camera, viewProjection, lights, false);
+        DrawMeshes(camera, viewProjection, lights, all, false);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(camera, viewProjection, lights, true);
-        DrawFlat(camera, viewProjection);
+        DrawMeshes(camera, viewProjection, lights, all, true);
+        DrawFlat(camera, viewProjection, all);
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -140,7 +170,7 @@ void GlSceneRenderer::UseMaterial(const Material* m) {
 }
 
 void GlSceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection, const Lights& lights,
-                                 bool transparent) {
+                                 const Drawables& all, bool transparent) {
     struct Item {
         MeshRenderer* renderer;
         const Mesh* mesh;
@@ -149,7 +179,7 @@ void GlSceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj
     };
     std::vector<Item> items;
     const Vector3 eye = camera.transform().Position();
-    for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* renderer : all.meshes) {
         if (!Visible(*renderer, camera)) continue;
         auto* filter = renderer->GetComponent<MeshFilter>();
         auto mesh = filter ? filter->GetMesh() : nullptr;
@@ -194,13 +224,13 @@ void GlSceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj
     glBindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjection) {
+void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjection, const Drawables& all) {
     flat_.Use();
     flat_.Set("uViewProjection", viewProjection);
     const Vector3 camRight = camera.transform().Right(), camUp = camera.transform().Up();
     const Vector3 eye = camera.transform().Position();
 
-    for (SpriteRenderer* sprite : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+    for (SpriteRenderer* sprite : all.sprites) {
         if (!Visible(*sprite, camera) || !sprite->GetSprite()) continue;
         const Sprite& s = *sprite->GetSprite();
         Vector2 size = s.WorldSize();
@@ -221,7 +251,7 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
         batch_.Flush(flat_, resources_.TextureFor(s.texture.get()), false);
     }
 
-    for (TextMesh* text : GameObject::FindObjectsOfType<TextMesh>()) {
+    for (TextMesh* text : all.texts) {
         if (!Visible(*text, camera) || text->Text().empty()) continue;
         const float pixelSize = static_cast<float>(text->FontSize() > 0 ? text->FontSize() : 13);
         const float worldPerPixel = text->CharacterSize() / 10.0f;
@@ -244,7 +274,7 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
     }
     batch_.Flush(flat_, glyphs_.Texture(), true);
 
-    for (ParticleSystem* system : GameObject::FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* system : all.particles) {
         if (!Visible(*system, camera)) continue;
         for (const ParticleSystem::Particle& p : system->Particles()) {
             Vector3 r = camRight * (p.size / 2), u = camUp * (p.size / 2);
@@ -255,7 +285,7 @@ void GlSceneRenderer::DrawFlat(const Camera& camera, const Matrix4x4& viewProjec
     }
     batch_.Flush(flat_, resources_.White(), false);
 
-    for (LineRenderer* line : GameObject::FindObjectsOfType<LineRenderer>()) {
+    for (LineRenderer* line : all.lines) {
         if (!Visible(*line, camera) || line->PositionCount() < 2) continue;
         std::vector<Vector3> points = line->Positions();
         if (!line->UseWorldSpace()) {

@@ -21,10 +21,11 @@ public:
 
 private:
     struct Lights;
+    struct Drawables;
     void DrawSky(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection, const Lights& lights,
-                    bool transparent);
-    void DrawFlat(const Camera& camera, const Matrix4x4& viewProjection);
+                    const Drawables& all, bool transparent);
+    void DrawFlat(const Camera& camera, const Matrix4x4& viewProjection, const Drawables& all);
     void UseMaterial(const Material* material);
 
     GlResources& resources_;
