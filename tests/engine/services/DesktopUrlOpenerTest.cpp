@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/DesktopUrlOpener.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class DesktopUrlOpenerTest : public testing::ServiceFixture {};
+class DesktopUrlOpenerTest : public testing::DataFolderFixture {};
 
 TEST_F(DesktopUrlOpenerTest, HeadlessOnlyLogsTheAddress) {
     DesktopUrlOpener opener({"/nonexistent/opener", "https://store.test/details?id={0}"},

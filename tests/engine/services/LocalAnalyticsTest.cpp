@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/LocalAnalytics.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class LocalAnalyticsTest : public testing::ServiceFixture {
+class LocalAnalyticsTest : public testing::DataFolderFixture {
 protected:
     LocalAnalytics analytics{dataFolder};
 };

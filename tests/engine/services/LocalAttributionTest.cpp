@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/LocalAttribution.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class LocalAttributionTest : public testing::ServiceFixture {
+class LocalAttributionTest : public testing::DataFolderFixture {
 protected:
     LocalAttribution attribution{dataFolder};
     AdRevenueReport report{"local_mediation", 0.5, "USD", "TestNet", "aoa-unit", "first_open"};

@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/LocalRemoteConfig.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class LocalRemoteConfigTest : public testing::ServiceFixture {
+class LocalRemoteConfigTest : public testing::DataFolderFixture {
 protected:
     LocalRemoteConfig& Service(ServiceSettings::RemoteConfig settings) {
         return engine.AddSystem<LocalRemoteConfig>({FrameStage::Input}, engine, settings, dataFolder);

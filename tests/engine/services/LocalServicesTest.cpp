@@ -8,12 +8,12 @@
 #include "engine/services/RemoteConfigService.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/UrlOpener.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class LocalServicesTest : public testing::ServiceFixture {};
+class LocalServicesTest : public testing::DataFolderFixture {};
 
 TEST_F(LocalServicesTest, EachServiceIsFoundByItsInterface) {
     WriteFile(ServiceSettings::FileName, "{}");

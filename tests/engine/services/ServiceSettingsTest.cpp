@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/ServiceSettings.h"
-#include "tests/engine/services/ServiceFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace engine {
 namespace {
 
-class ServiceSettingsTest : public testing::ServiceFixture {
+class ServiceSettingsTest : public testing::DataFolderFixture {
 protected:
     ServiceSettings Load() { return ServiceSettings::Load(dataFolder, Application::ContentPath()); }
 };

@@ -1,37 +1,27 @@
 #pragma once
-// An engine on a manual clock with the local services over a fresh data folder and an
-// in-memory preference store; the service settings may be changed before AddServices.
+// The local services over a fresh data folder and an in-memory preference store; the service
+// settings may be changed before AddServices.
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/LocalAttribution.h"
 #include "engine/services/LocalRemoteConfig.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
 namespace Publisher::testing {
 
-class PublisherFixture : public engine::testing::EngineFixture {
+class PublisherFixture : public engine::testing::DataFolderFixture {
 protected:
     PublisherFixture() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("publisher-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
-        dataFolder = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
-        engine::Application::SetPersistentDataPath(dataFolder);
         engine::Prefs::UseInMemoryStore();
         engine::Prefs::DeleteAll();
         settings.ads.initSeconds = 0.5;
@@ -40,10 +30,6 @@ protected:
         for (auto& format : settings.ads.formats)
             format = {1, 1, 0.25};
         settings.remoteConfig.fetchSeconds = 2;
-    }
-    ~PublisherFixture() override {
-        engine::Application::SetPersistentDataPath({});
-        std::filesystem::remove_all(dataFolder);
     }
 
     void AddServices() {
@@ -74,23 +60,21 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
     double Now() { return engine.TimeData().unscaledTime; }
 
-    std::vector<nlohmann::ordered_json> ReadLines(const char* fileName) const {
+    std::vector<nlohmann::ordered_json> ReadJsonLines(const char* fileName) const {
         std::vector<nlohmann::ordered_json> lines;
-        std::ifstream in(dataFolder / fileName);
-        for (std::string line; std::getline(in, line);)
+        for (const auto& line : ReadLines(fileName))
             lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
     // Names of the events sent to analytics, in order.
     std::vector<std::string> SentEvents() const {
         std::vector<std::string> names;
-        for (const auto& line : ReadLines(engine::LocalAnalytics::FileName)) {
+        for (const auto& line : ReadJsonLines(engine::LocalAnalytics::FileName)) {
             if (line.contains("event")) names.push_back(line["event"]);
         }
         return names;
     }
 
-    std::filesystem::path dataFolder;
     engine::ServiceSettings settings;
     engine::LocalAdNetwork* ads = nullptr;
     engine::LocalRemoteConfig* remote = nullptr;

@@ -83,7 +83,7 @@ class LoadingTemplateTest : public testing::PublisherFixture {
 protected:
     LoadingTemplateTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
-                                            "../../../content");
+                                            "../../../../content");
         engine::TypeRegistry::RegisterComponent<LoadingGUI>("LoadingGUI");
         engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
         engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");

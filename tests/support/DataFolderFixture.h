@@ -11,18 +11,18 @@
 
 namespace engine::testing {
 
-class ServiceFixture : public EngineFixture {
+class DataFolderFixture : public EngineFixture {
 protected:
-    ServiceFixture() {
+    DataFolderFixture() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("services-") + test->test_suite_name() + "-" + test->name();
+        std::string name = std::string("parkour-") + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
         dataFolder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         Application::SetPersistentDataPath(dataFolder);
     }
-    ~ServiceFixture() override {
+    ~DataFolderFixture() override {
         Application::SetPersistentDataPath({});
         std::filesystem::remove_all(dataFolder);
     }

@@ -21,7 +21,7 @@ protected:
     // The parameters of the events of this name, in order.
     std::vector<nlohmann::ordered_json> Sent(const std::string& name) const {
         std::vector<nlohmann::ordered_json> found;
-        for (const auto& line : ReadLines(engine::LocalAnalytics::FileName)) {
+        for (const auto& line : ReadJsonLines(engine::LocalAnalytics::FileName)) {
             if (line.value("event", "") == name) found.push_back(line["parameters"]);
         }
         return found;
@@ -36,11 +36,11 @@ TEST_F(FirebaseLoggerTest, EventsAreHeldUntilTheFirstFetchThenSentInOrderAfterTh
     bool waited = false;
     logger.WaitForFirebaseInit([&] { waited = true; });
     StepSeconds(1);
-    EXPECT_TRUE(ReadLines(engine::LocalAnalytics::FileName).empty());
+    EXPECT_TRUE(ReadJsonLines(engine::LocalAnalytics::FileName).empty());
     EXPECT_FALSE(waited);
 
     StepSeconds(2);
-    const auto lines = ReadLines(engine::LocalAnalytics::FileName);
+    const auto lines = ReadJsonLines(engine::LocalAnalytics::FileName);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["userProperty"], "sign_up_method");
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"login", "level_start", "coin"}));
@@ -56,7 +56,7 @@ TEST_F(FirebaseLoggerTest, NothingIsSentWhileTheRemoteServiceCannotStart) {
     FirebaseLogger& logger = CreateLogger();
     logger.LogEvent("level_start");
     StepSeconds(5);
-    EXPECT_TRUE(ReadLines(engine::LocalAnalytics::FileName).empty());
+    EXPECT_TRUE(ReadJsonLines(engine::LocalAnalytics::FileName).empty());
 }
 
 TEST_F(FirebaseLoggerTest, LoginIsSentOnTheFirstStartOfADayWithTheDayCount) {

@@ -20,7 +20,7 @@ protected:
         });
     }
     std::vector<nlohmann::ordered_json> Lines() const {
-        return ReadLines(engine::LocalAttribution::FileName);
+        return ReadJsonLines(engine::LocalAttribution::FileName);
     }
 };
 

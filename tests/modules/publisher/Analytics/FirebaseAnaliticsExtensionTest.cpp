@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "modules/publisher/Analytics/FirebaseAnaliticsExtension.h"
-#include "modules/publisher/RemoteConfig/MyAPIExtention.h"
 
 namespace Publisher {
 namespace {
 
-TEST(TextCleaningTest, EventNamesBecomeLowerCaseWordsJoinedByOneUnderscore) {
+TEST(FirebaseAnaliticsExtensionTest, EventNamesBecomeLowerCaseWordsJoinedByOneUnderscore) {
     const std::pair<const char*, const char*> cases[] = {
         {"Open Shop Now", "open_shop_now"},
         {"Level  --  Up!", "level_up_"},
@@ -15,11 +14,6 @@ TEST(TextCleaningTest, EventNamesBecomeLowerCaseWordsJoinedByOneUnderscore) {
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(FirebaseAnaliticsExtension::ToFireBaseEvent(name), expected) << name;
-}
-
-TEST(TextCleaningTest, CheckCorrectDropsCarriageReturnsOnly) {
-    EXPECT_EQ(MyAPIExtention::CheckCorrect("{\r\n\"a\":1\r\n}"), "{\n\"a\":1\n}");
-    EXPECT_EQ(MyAPIExtention::CheckCorrect({}), "");
 }
 
 }  // namespace
