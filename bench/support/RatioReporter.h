@@ -15,6 +15,7 @@ struct RatioPair {
     std::string ours;  // benchmark names
     std::string direct;
     std::string library;
+    double target = 1.2;  // the ratio to stay at or under; 0 for none
 };
 
 // Keeps each run's time per iteration so the pairs can be compared.
@@ -41,8 +42,10 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pa
     for (const RatioPair& pair : pairs) {
         double ours = reporter.Time(pair.ours), direct = reporter.Time(pair.direct);
         if (direct > 0) {
-            std::printf("%-7s our layer / direct %s: %.2f (target 1.2 or less)\n", pair.label.c_str(),
-                        pair.library.c_str(), ours / direct);
+            std::printf("%-7s our layer / direct %s: %.2f", pair.label.c_str(), pair.library.c_str(),
+                        ours / direct);
+            if (pair.target > 0) std::printf(" (target %.1f or less)", pair.target);
+            std::printf("\n");
         }
     }
     benchmark::Shutdown();

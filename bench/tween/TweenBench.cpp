@@ -1,11 +1,14 @@
 // Cost of one tween update against many running tweens of mixed kinds (moves, rotations,
 // scales, floats, jumps, paths, shakes, sequences of two moves), and of each kind alone.
 // Read tween_time: the update time per tween ("15n" is 15 ns, so 15 us per thousand).
+// Moves are also set against the same eased writes made by hand; the ratio prints at the end.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -77,4 +80,30 @@ BENCHMARK(BM_TweenUpdate)
     ->Args({10000, -1})
     ->ArgsProduct({{1000}, benchmark::CreateDenseRange(0, Kinds - 1, 1)});
 
+// What a move tween does, written out: the eased yoyo position of each transform, every frame.
+void BM_HandWrittenMoves(benchmark::State& state) {
+    Engine engine(std::make_unique<ManualClock>());
+    std::vector<Transform*> moved;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        moved.push_back(&GameObject::Create("Moved")->transform());
+    const Vector3 from{0, 0, 0}, to{1, 2, 3};
+    double time = 0;
+    for (auto _ : state) {
+        time += 1.0 / 60;
+        const double loop = std::fmod(time, 2.0);
+        const float t = static_cast<float>(loop < 1 ? loop : 2 - loop);
+        for (Transform* transform : moved)
+            transform->SetPosition(Vec3::LerpUnclamped(from, to, EaseValue(DefaultEase, t)));
+    }
+    state.counters["tween_time"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HandWrittenMoves)->Arg(1000);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(
+        argc, argv, {{"Moves", "BM_TweenUpdate/1000/0", "BM_HandWrittenMoves/1000", "eased writes", 0}});
+}
