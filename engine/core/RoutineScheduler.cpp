@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -64,12 +65,14 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 
 void BeginWait(Routine::Handle routine, WaitKind kind, double seconds, std::function<bool()> predicate) {
     RoutineState& state = *routine.promise().state;
-    const TimeState& time = Engine::Current().TimeData();
+    Engine& engine = Engine::Current();
+    const TimeState& time = engine.TimeData();
     state.wait = kind;
     state.sinceFrame = time.frameCount;
-    state.predicate = std::move(predicate);
+    if (predicate) state.predicate = std::move(predicate);
     if (kind == WaitKind::GameTime) state.until = time.time + seconds;
     if (kind == WaitKind::RealTime) state.until = time.unscaledTime + seconds;
+    engine.Routines().Queue(state);
 }
 
 void WaitForRoutine::await_suspend(Routine::Handle h) const {
@@ -82,10 +85,13 @@ RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Launch(ObjectHandle host, Routine::Handle handle) {
+std::shared_ptr<RoutineState> RoutineScheduler::Launch(ObjectHandle host, Routine::Handle handle,
+                                                       std::weak_ptr<RoutineState> parent) {
     auto state = std::make_shared<RoutineState>();
     state->handle = handle;
     state->host = host;
+    state->startOrder = nextStartOrder_++;
+    state->parent = std::move(parent);
     handle.promise().state = state.get();
     routines_.push_back(state);
     if (auto* b = static_cast<Behaviour*>(Object::Resolve(host))) ++b->routineCount_;
@@ -101,25 +107,17 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
         handle.destroy();
         return {};
     }
-    return RoutineHandle(Launch(host.Handle(), handle));
+    return RoutineHandle(Launch(host.Handle(), handle, {}));
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState& parent, Routine::Handle child) {
-    auto state = std::make_shared<RoutineState>();
-    state->handle = child;
-    state->host = parent.host;
-    child.promise().state = state.get();
-    state->parent = parent.shared_from_this();
-    routines_.push_back(state);
-    if (auto* b = static_cast<Behaviour*>(Object::Resolve(parent.host))) ++b->routineCount_;
-    Resume(*state);
-    return state;
+    return Launch(parent.host, child, parent.shared_from_this());
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
     if (state.finished || state.running) return;
     state.wait = WaitKind::None;
-    state.predicate = nullptr;
+    if (state.predicate) state.predicate = nullptr;
     state.running = true;
     ++busy_;
     state.handle.resume();
@@ -127,9 +125,30 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.running = false;
 }
 
+void RoutineScheduler::Queue(RoutineState& state) {
+    Stage stage = FrameStage;
+    switch (state.wait) {
+        case WaitKind::None:
+        case WaitKind::Child:
+            return;  // a child's end resumes its parent
+        case WaitKind::FixedStep:
+            stage = FixedStepStage;
+            break;
+        case WaitKind::EndOfFrame:
+            stage = EndOfFrameStage;
+            break;
+        default:
+            break;
+    }
+    WaitQueue& queue = queues_[stage];
+    if (!queue.waiting.empty() && queue.waiting.back().startOrder > state.startOrder) queue.inOrder = false;
+    queue.waiting.push_back({state.startOrder, &state});
+}
+
 void RoutineScheduler::OnFinished(RoutineState& state) {
     if (state.finished) return;  // stopped while it ran on to its end
     state.finished = true;
+    anyFinished_ = true;
     if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host))) --b->routineCount_;
     auto parent = state.parent.lock();
     if (parent && !parent->finished && parent->wait == WaitKind::Child &&
@@ -141,12 +160,14 @@ void RoutineScheduler::OnFinished(RoutineState& state) {
 void RoutineScheduler::StopState(RoutineState& state) {
     if (state.finished) return;
     state.finished = true;
+    anyFinished_ = true;
     if (auto* b = static_cast<Behaviour*>(Object::Resolve(state.host))) --b->routineCount_;
     if (auto child = state.child.lock()) StopState(*child);
     // A stopped child counts as ended: its parent goes on at the next routine stage.
     if (auto parent = state.parent.lock(); parent && parent->wait == WaitKind::Child) {
         parent->wait = WaitKind::NextFrame;
         parent->sinceFrame = -1;
+        Queue(*parent);
     }
 }
 
@@ -175,11 +196,16 @@ void RoutineScheduler::Clear() {
         }
     }
     routines_.clear();
+    for (WaitQueue& queue : queues_)
+        queue = {};
 }
 
-bool RoutineScheduler::Ready(RoutineState& state, int frame) const {
-    const TimeState& time = Engine::Current().TimeData();
+bool RoutineScheduler::Ready(RoutineState& state, const TimeState& time) const {
+    const int frame = time.frameCount;
     switch (state.wait) {
+        case WaitKind::EndOfFrame:
+        case WaitKind::FixedStep:
+            return true;
         case WaitKind::NextFrame:
             return frame > state.sinceFrame;
         case WaitKind::GameTime:
@@ -201,44 +227,71 @@ bool RoutineScheduler::Ready(RoutineState& state, int frame) const {
     }
 }
 
-void RoutineScheduler::ResumeWhere(bool (*matches)(WaitKind)) {
-    const int frame = Engine::Current().TimeData().frameCount;
-    const size_t count = routines_.size();
+void RoutineScheduler::ResumeQueue(WaitQueue& queue) {
+    if (queue.waiting.empty()) return;
+    const TimeState& time = Engine::Current().TimeData();
+    InStartOrder(queue);
+    // Waits begun during the walk go into the emptied queue; they are not due in this one.
+    resuming_.swap(queue.waiting);
     ++busy_;
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = routines_[i];
-        if (state->finished || state->running || !matches(state->wait)) continue;
-        if (!Object::Resolve(state->host)) {
-            StopState(*state);
+    size_t stillWaiting = 0;
+    for (size_t i = 0; i < resuming_.size(); ++i) {
+        RoutineState& state = *resuming_[i].state;
+        if (state.finished) continue;
+        if (!Object::Resolve(state.host)) {
+            StopState(state);
             continue;
         }
-        bool ready =
-            state->wait == WaitKind::EndOfFrame || state->wait == WaitKind::FixedStep || Ready(*state, frame);
-        if (ready) Resume(*state);
+        if (Ready(state, time))
+            Resume(state);
+        else
+            resuming_[stillWaiting++] = resuming_[i];
     }
     --busy_;
+    resuming_.resize(stillWaiting);
+    if (!resuming_.empty()) {
+        InStartOrder(queue);
+        if (queue.waiting.empty()) {
+            queue.waiting.swap(resuming_);
+        } else {
+            std::vector<QueuedRoutine> merged;
+            merged.reserve(resuming_.size() + queue.waiting.size());
+            std::merge(resuming_.begin(), resuming_.end(), queue.waiting.begin(), queue.waiting.end(),
+                       std::back_inserter(merged), EarlierStart);
+            queue.waiting.swap(merged);
+        }
+    }
+    resuming_.clear();
     Compact();
 }
 
+void RoutineScheduler::InStartOrder(WaitQueue& queue) {
+    if (queue.inOrder) return;
+    std::sort(queue.waiting.begin(), queue.waiting.end(), EarlierStart);
+    queue.inOrder = true;
+}
+
 void RoutineScheduler::ResumeFrame() {
-    ResumeWhere([](WaitKind k) {
-        return k == WaitKind::NextFrame || k == WaitKind::GameTime || k == WaitKind::RealTime ||
-               k == WaitKind::Until || k == WaitKind::While;
-    });
+    ResumeQueue(queues_[FrameStage]);
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-    ResumeWhere([](WaitKind k) { return k == WaitKind::FixedStep; });
+    ResumeQueue(queues_[FixedStepStage]);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    ResumeWhere([](WaitKind k) { return k == WaitKind::EndOfFrame; });
+    ResumeQueue(queues_[EndOfFrameStage]);
 }
 
 void RoutineScheduler::Compact() {
-    if (busy_ > 0) return;  // a routine is on the stack, or the list is being walked
+    // Not while a routine is on the stack or a queue is walked.
+    if (busy_ > 0 || !anyFinished_) return;
+    anyFinished_ = false;
+    const auto finished = [](const QueuedRoutine& queued) { return queued.state->finished; };
+    for (WaitQueue& queue : queues_)
+        std::erase_if(queue.waiting, finished);
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) {
-        if (!state->finished || state->running) return false;
+        if (!state->finished) return false;
         if (state->handle) state->handle.destroy();
         state->handle = {};
         return true;

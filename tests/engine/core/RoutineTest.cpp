@@ -133,6 +133,23 @@ TEST_F(RoutineTest, ResumeInTheOrderTheyStarted) {
     EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "third", "first", "second", "third"}));
 }
 
+TEST_F(RoutineTest, ResumeInStartOrderWhateverTheyWaitedForBefore) {
+    auto endOfFrameFirst = [this]() -> Routine {
+        co_await WaitForEndOfFrame{};  // queues its next wait behind the one below
+        co_await NextFrame{};
+        trace.push_back("first");
+    };
+    auto nextFrameOnly = [this]() -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        trace.push_back("second");
+    };
+    host.StartRoutine(endOfFrameFirst());
+    host.StartRoutine(nextFrameOnly());
+    Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(RoutineTest, StopsOnDeactivationAndDestructionButNotOnDisable) {
     int ticks = 0;
     auto counting = [&]() -> Routine {
