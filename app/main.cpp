@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "modules/zem/Extensions/GameExtensions.h"
 
 using namespace engine;
 
@@ -21,17 +22,20 @@ namespace {
 
 bool StartGame(Engine& engine, const RunOptions& options) {
     RegisterDemoScene(engine.Scenes());
+    ZemExtension::GameExtensions::Install(engine);
     return engine.Scenes().LoadScene(options.scene.empty() ? "Demo" : options.scene);
 }
 
 int RunHeadless(RunOptions options) {
     Engine engine(std::make_unique<ManualClock>());
     InstallEngineSystems(engine, DisplayMode::Headless);
+    if (options.frames == 0 && options.seconds == 0) options.seconds = 5;
+    HeadlessRunner runner(options);
+    runner.SetDate(engine);
     if (!options.inputFile.empty())
         engine.GetSystem<Input>()->PlayScript(InputScript::Load(options.inputFile));
     if (!StartGame(engine, options)) return 1;
-    if (options.frames == 0 && options.seconds == 0) options.seconds = 5;
-    RunSummary summary = HeadlessRunner(options).Run(engine);
+    RunSummary summary = runner.Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
                      static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
     return 0;

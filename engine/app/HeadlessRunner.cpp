@@ -4,6 +4,13 @@
 
 namespace engine {
 
+void HeadlessRunner::SetDate(Engine& engine) const {
+    ManualClock* clock = engine.Manual();
+    if (!clock) throw std::logic_error("The headless runner needs an engine on a manual clock");
+    if (options_.utcOffset || options_.date) clock->SetUtcOffset(options_.utcOffset.value_or(TimeSpan{}));
+    if (options_.date) clock->SetDate(*options_.date);
+}
+
 RunSummary HeadlessRunner::Run(Engine& engine) {
     if (!engine.Manual()) throw std::logic_error("The headless runner needs an engine on a manual clock");
     int frameLimit = options_.frames;

@@ -15,6 +15,8 @@ struct RunSummary {
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(const RunOptions& options) : options_(options) {}
+    // Puts the engine's manual clock at the options' date and zone; call before the game starts.
+    void SetDate(Engine& engine) const;
     // The engine must run on a ManualClock. Without any limit it runs 600 frames.
     RunSummary Run(Engine& engine);
 

@@ -10,17 +10,35 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// "+HH:MM" or "-HH:MM", within the offsets zones use (-12:00 to +14:00).
+std::optional<TimeSpan> ParseUtcOffset(const std::string& text) {
+    int hours = 0, minutes = 0;
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':' ||
+        !ParseNumber(text.substr(1, 2), hours) || !ParseNumber(text.substr(4, 2), minutes) || hours < 0 ||
+        minutes < 0 || minutes > 59)
+        return std::nullopt;
+    const int sign = text[0] == '-' ? -1 : 1;
+    const int total = sign * (hours * 60 + minutes);
+    if (total < -12 * 60 || total > 14 * 60) return std::nullopt;
+    return TimeSpan::FromSeconds(total * 60.0);
+}
 }  // namespace
 
 const char* RunOptions::Usage() {
     return "usage: parkour [--headless] [--frames N] [--seconds S] [--frame-time S] [--data DIR]\n"
-           "               [--input FILE] [--scene NAME] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
+           "               [--input FILE] [--date YYYY-MM-DDTHH:MM:SS] [--utc-offset +HH:MM] [--scene NAME]\n"
+           "               [--screenshot FILE] [--size WxH] [--fullscreen]\n"
            "  --headless      run without a window (the default where there is no display)\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game clock (headless: of the manual clock)\n"
            "  --frame-time S  seconds per headless frame (default 1/60)\n"
            "  --data DIR      folder for saved state, logs and service files\n"
            "  --input FILE    scripted input for a headless run\n"
+           "  --date T        a headless run starts at this local date and time, e.g. 2026-03-04T22:00:00,\n"
+           "                  and the date moves on with the manual clock (default: the system's date)\n"
+           "  --utc-offset Z  a headless run's local time is UTC plus this, -12:00 to +14:00, whatever the\n"
+           "                  system's zone (default: the system's zone; with --date, +00:00)\n"
            "  --scene NAME    start in this scene\n"
            "  --screenshot F  write the last frame as a PNG (with --frames)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
@@ -64,6 +82,20 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--input") {
             if (!value(text)) return std::nullopt;
             options.inputFile = text;
+        } else if (arg == "--date") {
+            if (!value(text)) return std::nullopt;
+            options.date = DateTime::FromIsoString(text);
+            if (!options.date) {
+                error = "--date takes a date and time YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--utc-offset") {
+            if (!value(text)) return std::nullopt;
+            options.utcOffset = ParseUtcOffset(text);
+            if (!options.utcOffset) {
+                error = "--utc-offset takes +HH:MM or -HH:MM from -12:00 to +14:00, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             options.screenshot = text;

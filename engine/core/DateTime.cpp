@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
@@ -51,9 +53,29 @@ long OffsetSecondsAtUnix(int64_t unixSeconds) {
     return local.tm_gmtoff;
 }
 
+const Clock* EngineClock() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine ? &engine->GetClock() : nullptr;
+}
+
 // Raw ticks, as UTC moments may fall before year 1 once a zone's offset is taken off.
 int64_t OffsetTicksAtUtc(int64_t utcTicks) {
-    return static_cast<int64_t>(OffsetSecondsAtUnix(UnixSecondsOf(utcTicks))) * kTicksPerSecond;
+    const Clock* clock = EngineClock();
+    DateTime utc(utcTicks, DateTimeKind::Utc);
+    return (clock ? clock->UtcOffsetAt(utc) : DateTime::SystemOffsetAt(utc)).ticks;
+}
+
+// Two digits at text[at], at most max.
+bool ReadTwoDigits(std::string_view text, size_t at, int max, int& out) {
+    const char tens = text[at], ones = text[at + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return false;
+    out = (tens - '0') * 10 + (ones - '0');
+    return out <= max;
+}
+
+int DaysInMonth(int year, int month) {
+    return static_cast<int>(DaysFromCivil(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1) -
+                            DaysFromCivil(year, month, 1));
 }
 
 int64_t LocalToUtcTicks(int64_t localTicks) {
@@ -78,6 +100,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() {
+    const Clock* clock = EngineClock();
+    return clock ? clock->UtcNow() : SystemUtcNow();
+}
+
+DateTime DateTime::SystemUtcNow() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
     int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(ticks + kUnixEpochTicks, DateTimeKind::Utc);
@@ -126,6 +153,10 @@ TimeSpan DateTime::LocalOffsetAt(DateTime utc) {
     return {OffsetTicksAtUtc(utc.ticks_)};
 }
 
+TimeSpan DateTime::SystemOffsetAt(DateTime utc) {
+    return {static_cast<int64_t>(OffsetSecondsAtUnix(UnixSecondsOf(utc.ticks_))) * kTicksPerSecond};
+}
+
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
     return DateTime(ticks_ + OffsetTicksAtUtc(ticks_), DateTimeKind::Local);
@@ -160,6 +191,21 @@ std::string DateTime::ToIsoString() const {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
                   Minute(), Second());
     return text;
+}
+
+std::optional<DateTime> DateTime::FromIsoString(std::string_view text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    int centuries, years, month, day, hour, minute, second;
+    if (!ReadTwoDigits(text, 0, 99, centuries) || !ReadTwoDigits(text, 2, 99, years) ||
+        !ReadTwoDigits(text, 5, 12, month) || !ReadTwoDigits(text, 8, 31, day) ||
+        !ReadTwoDigits(text, 11, 23, hour) || !ReadTwoDigits(text, 14, 59, minute) ||
+        !ReadTwoDigits(text, 17, 59, second))
+        return std::nullopt;
+    const int year = centuries * 100 + years;
+    if (year < 1 || month < 1 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // Calendar dates in ticks of 100 ns from midnight, 1 January of year 1 (proleptic Gregorian),
-// with a kind saying whether the ticks are local, UTC or unspecified. Local time comes from
-// the C library's zone rules (TZ), so it follows daylight saving.
+// with a kind saying whether the ticks are local, UTC or unspecified. The date now and the
+// local zone come from the running engine's clock (by default the system's date and the C
+// library's zone rules, TZ, which follow daylight saving); without an engine, from the system.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -40,6 +43,9 @@ public:
     static DateTime UtcNow();
     static DateTime Now();    // local
     static DateTime Today();  // local midnight
+    // The system's own date and zone rules, whatever clock the engine runs on.
+    static DateTime SystemUtcNow();
+    static TimeSpan SystemOffsetAt(DateTime utc);
 
     int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
@@ -74,6 +80,9 @@ public:
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
 
     std::string ToIsoString() const;  // "2026-12-26T06:14:57"
+    // The exact form ToIsoString writes, unspecified kind; nullopt for any other text or a
+    // date that does not exist.
+    static std::optional<DateTime> FromIsoString(std::string_view text);
 
 private:
     int64_t ticks_ = 0;

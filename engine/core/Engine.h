@@ -43,6 +43,7 @@ public:
     // Advances the manual clock by seconds, then runs one frame; frames times over.
     void Step(double seconds, int frames = 1);
     ManualClock* Manual() const;
+    const Clock& GetClock() const { return *clock_; }
 
     TimeState& TimeData() { return time_; }
     World& GetWorld() { return world_; }

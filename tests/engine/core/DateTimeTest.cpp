@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "engine/core/DateTime.h"
 
@@ -65,6 +66,23 @@ TEST_F(DateTimeTest, BinaryFormKeepsKindAndStoresLocalTimesAsUtc) {
     EXPECT_EQ(static_cast<uint64_t>(summer.ToBinary()) & 0x3FFFFFFFFFFFFFFFull,
               static_cast<uint64_t>(DateTime(2026, 7, 1, 12, 0, 0).Ticks()))
         << "the UTC ticks, two hours behind Berlin in summer";
+}
+
+TEST_F(DateTimeTest, IsoTextReadsBackOnlyInTheFormItIsWritten) {
+    for (const char* text :
+         {"2026-03-04T22:00:00", "2024-02-29T23:59:59", "0001-01-01T00:00:00", "9999-12-31T23:59:59"}) {
+        std::optional<DateTime> date = DateTime::FromIsoString(text);
+        ASSERT_TRUE(date) << text;
+        EXPECT_EQ(date->ToIsoString(), text);
+        EXPECT_EQ(date->Kind(), DateTimeKind::Unspecified);
+    }
+    for (const char* text :
+         {"", "2026-03-04", "2026-03-04 22:00:00", "2026-03-04T22:00", "2026-03-04T22:00:00Z",
+          "2026-3-04T22:00:000", "2026-02-29T00:00:00", "2026-04-31T00:00:00", "2026-13-01T00:00:00",
+          "2026-00-10T00:00:00", "2026-01-00T00:00:00", "2026-01-01T24:00:00", "2026-01-01T00:60:00",
+          "2026-01-01T00:00:60", "0000-01-01T00:00:00", "+026-01-01T00:00:00", "2026-01-01T-1:00:00"}) {
+        EXPECT_FALSE(DateTime::FromIsoString(text)) << text;
+    }
 }
 
 TEST_F(DateTimeTest, NowIsLocalAndNearUtcNow) {

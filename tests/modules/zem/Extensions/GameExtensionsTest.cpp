@@ -70,6 +70,24 @@ TEST_F(GameExtensionsTest, FirstLaunchAndADamagedSavedStartCountAsFirstOfDay) {
     EXPECT_EQ(PlayerDatas::LastTimeLogin(), now);
 }
 
+TEST_F(GameExtensionsTest, StartsOnTheManualClockCountADayOnlyPastLocalMidnight) {
+    engine.Manual()->SetDate(DateTime(2026, 3, 4, 23, 59, 50, DateTimeKind::Local));
+    struct Start {
+        double secondsLater;
+        bool firstOfDay;
+        int dayLogin;
+    };
+    const Start starts[] = {{0, true, 1}, {5, false, 1}, {10, true, 2}, {3600, false, 2}, {86400, true, 3}};
+    for (const Start& start : starts) {
+        Step(1, start.secondsLater);
+        GameExtensions::CheckFirstSession();
+        const std::string at = DateTime::Now().ToIsoString();
+        EXPECT_EQ(GameExtensions::IsFirstSessionInDay(), start.firstOfDay) << at;
+        EXPECT_EQ(PlayerDatas::DayLogin(), start.dayLogin) << at;
+        EXPECT_EQ(PlayerDatas::LastTimeLogin(), DateTime::Now()) << at;
+    }
+}
+
 TEST_F(GameExtensionsTest, RateWindowOpensOnTheFirstAndFifthRequestUntilTheStorePageOpened) {
     auto& opener = engine.AddSystem<RecordingOpener>({});
     std::vector<int> shownOn;
