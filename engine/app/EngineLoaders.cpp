@@ -37,7 +37,12 @@ std::shared_ptr<Asset> LoadSprite(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Asset> LoadMesh(const std::filesystem::path& file) {
-    return std::const_pointer_cast<Mesh>(LoadObjMesh(file));
+    try {
+        return std::const_pointer_cast<Mesh>(LoadObjMesh(file));
+    } catch (const std::exception& error) {
+        Log::Error("Can't read the mesh " + file.string() + ": " + error.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<Asset> LoadSound(const std::filesystem::path& file) {

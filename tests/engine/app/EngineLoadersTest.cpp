@@ -41,11 +41,29 @@ TEST_F(EngineLoadersTest, APictureLoadsAsASpriteOverItsWholeImage) {
     EXPECT_EQ(sprite->texture->width, 4);
 }
 
-TEST_F(EngineLoadersTest, ABrokenPictureIsAnErrorAndNoSprite) {
-    std::ofstream(content / "Resources/UI/Broken.png") << "not a picture";
-    LogCapture log;
-    EXPECT_EQ(Resources::Load<Sprite>("UI/Broken"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.png"));
+TEST_F(EngineLoadersTest, ABrokenFileIsOneErrorNamingItAndNoAsset) {
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"NotAPicture.png", "not a picture"},
+        {"ShortUv.obj", "v 0 0 0\nvt 1\n"},
+        {"ShortVertex.obj", "v 0 0\n"},
+        {"FaceOutOfRange.obj", "v 0 0 0\nv 1 0 0\nf 1 2 3\n"},
+        {"TwoCorners.obj", "v 0 0 0\nv 1 0 0\nf 1 2\n"},
+        {"HugeIndex.obj", "v 0 0 0\nf 1 1 99999999999\n"},
+        {"NotAWave.wav", "RIFFxxxxWAVEfmt "},
+        {"NotAnOgg.ogg", "OggS not really"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(content / "Resources/UI" / c.file, std::ios::binary) << c.text;
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadAny("UI/" + std::filesystem::path(c.file).stem().string()), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.file));
+    }
 }
 
 }  // namespace
