@@ -35,7 +35,12 @@ bool AnyAsset(const Asset&) {
 }  // namespace
 
 void Resources::RegisterLoader(std::string extension, Loader loader) {
+    RemoveLoader(extension);
     TheRegistry().loaders.emplace_back(std::move(extension), std::move(loader));
+}
+
+void Resources::RemoveLoader(std::string_view extension) {
+    std::erase_if(TheRegistry().loaders, [&](const auto& entry) { return entry.first == extension; });
 }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, bool reportMissing) {

@@ -19,9 +19,10 @@ public:
     // Null with the error logged when the file cannot be made into an asset.
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
 
-    // Files ending in extension (".png") load through loader. ".json" (data assets and
-    // templates) is built in.
+    // Files ending in extension (".png") load through loader, which replaces any loader the
+    // extension had. ".json" (data assets and templates) is built in.
     static void RegisterLoader(std::string extension, Loader loader);
+    static void RemoveLoader(std::string_view extension);
 
     template <std::derived_from<Asset> T>
     static std::shared_ptr<T> Load(std::string_view path) {

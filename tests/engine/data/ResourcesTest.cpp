@@ -9,7 +9,10 @@
 namespace engine::testing {
 namespace {
 
-class ResourcesTest : public ContentFixture {};
+class ResourcesTest : public ContentFixture {
+protected:
+    ~ResourcesTest() override { Resources::RemoveLoader(".txt"); }
+};
 
 TEST_F(ResourcesTest, DataAssetsLoadOnceWithTheirAssetReferences) {
     std::shared_ptr<ItemList> list = Resources::Load<ItemList>("Datas/_List/Items");
@@ -29,8 +32,8 @@ struct TextNote : Asset {
 };
 
 TEST_F(ResourcesTest, OtherLayersAddLoadersByExtension) {
-    static int loads = 0;
-    Resources::RegisterLoader(".txt", [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
+    int loads = 0;
+    Resources::RegisterLoader(".txt", [&loads](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
         ++loads;
         auto note = std::make_shared<TextNote>();
         std::ifstream(file) >> note->text;
