@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EnumValues.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -92,6 +93,10 @@ public:
     virtual void VisitList(std::string_view name, ListSlot& list) = 0;
     virtual void VisitReference(std::string_view name, ReferenceSlot& reference) = 0;
     virtual void VisitAsset(std::string_view name, AssetSlot& asset) = 0;
+    // An enum field as its integer; isValue tells the enum's values from other integers.
+    virtual void VisitEnum(std::string_view name, int& value, [[maybe_unused]] bool (*isValue)(long long)) {
+        Visit(name, value);
+    }
 };
 
 // A visitor for the reference and asset slots only: plain values are skipped, records and
@@ -201,7 +206,7 @@ void FieldVisitor::Field(std::string_view name, T& value) {
         VisitAsset(name, slot);
     } else if constexpr (std::is_enum_v<T>) {
         int number = static_cast<int>(value);
-        Visit(name, number);
+        VisitEnum(name, number, &IsEnumValue<T>);
         value = static_cast<T>(number);
     } else {
         Visit(name, value);

@@ -1,8 +1,10 @@
 #include "engine/data/JsonFields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "engine/data/Resources.h"
 
@@ -10,8 +12,29 @@ namespace engine {
 
 namespace {
 
+// JSON has no number for these; nlohmann would write null, which reads back as no number.
+Json NonFinite(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value > 0 ? "Infinity" : "-Infinity";
+}
+
+// Past this a double rounds to no float: halfway between the largest float and 2^128.
+constexpr double kFloatLimit = 0x1.ffffffp127;
+
+std::optional<double> NonFiniteFromText(const std::string& text) {
+    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+Json JsonNumber(double value) {
+    return std::isfinite(value) ? Json(value) : NonFinite(value);
+}
+
 // The shortest text that reads back as the same float, held in the double JSON stores.
-double ShortestFloat(float value) {
+Json ShortestFloat(float value) {
+    if (!std::isfinite(value)) return NonFinite(value);
     char text[32];
     auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
     *end = '\0';
@@ -26,7 +49,7 @@ public:
     void Visit(std::string_view name, int& value) override { Put(name, value); }
     void Visit(std::string_view name, int64_t& value) override { Put(name, value); }
     void Visit(std::string_view name, float& value) override { Put(name, ShortestFloat(value)); }
-    void Visit(std::string_view name, double& value) override { Put(name, value); }
+    void Visit(std::string_view name, double& value) override { Put(name, JsonNumber(value)); }
     void Visit(std::string_view name, std::string& value) override { Put(name, value); }
     void Visit(std::string_view name, Vector2& v) override {
         Put(name, Json{{"x", ShortestFloat(v.x)}, {"y", ShortestFloat(v.y)}});
@@ -117,11 +140,18 @@ void JsonFieldReader::Number(std::string_view name, T& value) {
     const Json* member = Member(name);
     if (!member) return;
     if constexpr (std::is_floating_point_v<T>) {
-        if (member->is_number()) {
-            value = static_cast<T>(member->get<double>());
-            return;
+        std::optional<double> number;
+        if (member->is_number())
+            number = member->get<double>();
+        else if (member->is_string())
+            number = NonFiniteFromText(member->get_ref<const std::string&>());
+        if (!number) {
+            context_.Error(PathOf(name), "expected a number");
+        } else if (std::is_same_v<T, float> && std::isfinite(*number) && std::abs(*number) >= kFloatLimit) {
+            context_.Error(PathOf(name), "number out of a float's range");
+        } else {
+            value = static_cast<T>(*number);
         }
-        context_.Error(PathOf(name), "expected a number");
     } else {
         if (member->is_number_unsigned()) {
             if (member->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
@@ -162,6 +192,16 @@ void JsonFieldReader::Visit(std::string_view name, float& value) {
 }
 void JsonFieldReader::Visit(std::string_view name, double& value) {
     Number(name, value);
+}
+
+void JsonFieldReader::VisitEnum(std::string_view name, int& value, bool (*isValue)(long long)) {
+    int number = value;
+    Number(name, number);
+    if (number == value) return;
+    if (isValue(number))
+        value = number;
+    else
+        context_.Error(PathOf(name), std::to_string(number) + " is no value of the field's enum");
 }
 
 void JsonFieldReader::Visit(std::string_view name, std::string& value) {

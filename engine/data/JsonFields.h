@@ -12,7 +12,8 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// Fields in declaration order. References are written as null, assets as their path.
+// Fields in declaration order. References are written as null, assets as their path, and
+// floats that JSON cannot hold as the texts "NaN", "Infinity" and "-Infinity".
 Json WriteFields(const std::function<void(FieldVisitor&)>& fields);
 
 // What a reader cannot decide alone: where errors go and what names in the file mean.
@@ -29,7 +30,8 @@ protected:
 };
 
 // Fills fields from one JSON value; absent members keep their values, a member of the wrong
-// type is reported and skipped.
+// type, a number out of its field's range or an integer that is no value of its enum is
+// reported and skipped.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const Json& node, JsonReadContext& context, std::string path = "");
@@ -48,6 +50,7 @@ public:
     void VisitList(std::string_view name, ListSlot& list) override;
     void VisitReference(std::string_view name, ReferenceSlot& reference) override;
     void VisitAsset(std::string_view name, AssetSlot& asset) override;
+    void VisitEnum(std::string_view name, int& value, bool (*isValue)(long long)) override;
 
 private:
     const Json* Member(std::string_view name) const;

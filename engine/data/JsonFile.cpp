@@ -17,7 +17,7 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Log::Error(file.string() + ": malformed JSON: " + error.what());
         return std::nullopt;
     }

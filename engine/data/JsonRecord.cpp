@@ -30,7 +30,7 @@ bool ReadRecord(std::string_view text, const std::function<void(FieldVisitor&)>&
     Json node;
     try {
         node = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         errors = std::string("malformed JSON: ") + error.what();
         return false;
     }

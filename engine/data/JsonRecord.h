@@ -12,8 +12,8 @@ namespace engine {
 
 template <class T>
 struct JsonResult {
-    // Empty when the text is not a JSON object. Otherwise a new record: absent members at
-    // their defaults, members of the wrong type too (named in error).
+    // Empty when the text is not a JSON object. Otherwise a new record: absent members keep
+    // the starting record's values, and so do unreadable ones (named in error).
     std::optional<T> value;
     std::string error;  // empty when every member read cleanly
 };
@@ -32,9 +32,8 @@ std::string ToJson(const T& record) {
 }
 
 template <Reflected T>
-JsonResult<T> FromJson(std::string_view text) {
+JsonResult<T> FromJson(std::string_view text, T record = T{}) {
     JsonResult<T> result;
-    T record{};
     if (detail::ReadRecord(
             text, [&](FieldVisitor& visitor) { record.Fields(visitor); }, result.error))
         result.value = std::move(record);

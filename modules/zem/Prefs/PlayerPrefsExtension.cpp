@@ -24,8 +24,9 @@ bool GetBool(std::string_view key, bool defaultValue) {
     return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void WarnDamaged(std::string_view key) {
-    engine::Log::Warning(engine::Format("Saved value under '{0}' is damaged; using the default", key));
+void WarnDamaged(std::string_view key, std::string_view error) {
+    engine::Log::Warning(engine::Format(
+        "Saved value under '{0}' is damaged ({1}); using the default for what cannot be read", key, error));
 }
 
 void SetDateTime(std::string_view key, const DateTime& value) {

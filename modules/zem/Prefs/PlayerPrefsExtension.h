@@ -31,19 +31,17 @@ void SetValue(std::string_view key, const T& value) {
     engine::Prefs::SetString(key, engine::ToJson(value));
 }
 
-void WarnDamaged(std::string_view key);
+void WarnDamaged(std::string_view key, std::string_view error);
 
-// A copy of defaultValue when absent, empty or damaged.
+// A copy of defaultValue when absent, empty or not a record. Fields that cannot be read keep
+// defaultValue's values, with a warning naming them; the others are kept.
 template <engine::Reflected T>
 T GetValue(std::string_view key, const T& defaultValue) {
     const std::string text = engine::Prefs::GetString(key);
     if (text.empty()) return defaultValue;
-    engine::JsonResult<T> read = engine::FromJson<T>(text);
-    if (!read.value || !read.error.empty()) {
-        WarnDamaged(key);
-        return defaultValue;
-    }
-    return std::move(*read.value);
+    engine::JsonResult<T> read = engine::FromJson<T>(text, defaultValue);
+    if (!read.error.empty()) WarnDamaged(key, read.error);
+    return read.value ? std::move(*read.value) : defaultValue;
 }
 
 }  // namespace ZemExtension::PlayerPrefsExtension

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -120,10 +121,70 @@ TEST(JsonRecordTest, AbsentMembersKeepDefaultsAndWrongOnesAreNamed) {
     EXPECT_NE(outOfRange.error.find("out of range"), std::string::npos);
 }
 
+TEST(JsonRecordTest, BadMembersAreNamedOnceAndEverythingElseIsKept) {
+    struct Case {
+        const char* member;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("ratio":1e39)", "\"ratio\": number out of a float's range"},
+        {R"("ratio":-3.5e38)", "\"ratio\": number out of a float's range"},
+        {R"("position":{"x":1,"y":1e300})", "\"position.y\": number out of a float's range"},
+        {R"("ratio":"Inf")", "\"ratio\": expected a number"},
+        {R"("mood":2)", "\"mood\": 2 is no value of the field's enum"},
+        {R"("mood":-1)", "\"mood\": -1 is no value"},
+        {R"("mood":4294967296)", "\"mood\": integer out of range"},
+        {R"("records":[{"count":1},{"count":1e10}])", "\"records[1].count\""},
+    };
+    EveryKind start;
+    start.ratio = 0.25f;
+    start.mood = Mood::Angry;
+    start.position = {7, 8, 9};
+    start.records = {{5}, {6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        JsonResult<EveryKind> read = FromJson(std::string(R"({"name":"kept",)") + c.member + "}", start);
+        ASSERT_TRUE(read.value);
+        EXPECT_NE(read.error.find(c.field), std::string::npos) << read.error;
+        EXPECT_EQ(read.error.find(';'), std::string::npos) << "one error only: " << read.error;
+        EveryKind expected = start;
+        expected.name = "kept";
+        if (std::string_view(c.member).starts_with(R"("position")")) expected.position.x = 1;
+        if (std::string_view(c.member).starts_with(R"("records")")) expected.records[0].count = 1;
+        EXPECT_EQ(ToJson(*read.value), ToJson(expected));
+    }
+}
+
+TEST(JsonRecordTest, NonFiniteFloatsAreWrittenAsTextsThatReadBack) {
+    EveryKind record;
+    record.ratio = std::numeric_limits<float>::infinity();
+    record.precise = -std::numeric_limits<double>::infinity();
+    record.tint.a = std::numeric_limits<float>::quiet_NaN();
+    record.number = 4;
+    std::string text = ToJson(record);
+    EXPECT_NE(text.find(R"("ratio":"Infinity","precise":"-Infinity")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("a":"NaN")"), std::string::npos) << text;
+    JsonResult<EveryKind> read = FromJson<EveryKind>(text);
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.value->ratio, record.ratio);
+    EXPECT_EQ(read.value->precise, record.precise);
+    EXPECT_TRUE(std::isnan(read.value->tint.a));
+    EXPECT_EQ(read.value->number, 4);
+}
+
 TEST(JsonRecordTest, MalformedTextIsAnErrorValue) {
     const std::string deep(100000, '[');
-    const char* cases[] = {"",     "{",        "{\"value\":}",          "[1]",
-                           "null", "\"text\"", "{\"value\":1}trailing", deep.c_str()};
+    const char* cases[] = {"",
+                           "{",
+                           "{\"value\":}",
+                           "[1]",
+                           "null",
+                           "\"text\"",
+                           "{\"value\":1}trailing",
+                           deep.c_str(),
+                           "{\"l\":1e400}",
+                           "{\"l\":-1e400}"};
     for (const char* text : cases) {
         JsonResult<DateRecord> read = FromJson<DateRecord>(text);
         EXPECT_FALSE(read.value) << text;

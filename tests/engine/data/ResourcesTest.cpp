@@ -67,6 +67,8 @@ TEST_F(ResourcesTest, MissingMalformedOrMistypedGivesNullAndOneError) {
         {"Datas/Nothing", false, "no resource at \"Datas/Nothing\""},
         {"Datas/Coin", true, "\"Datas/Coin\" holds no asset of the asked type"},
         {"Broken/Malformed", true, "Malformed.json: malformed JSON"},
+        {"Broken/Overflow", true, "Overflow.json: malformed JSON"},
+        {"Broken/OverflowAsset", false, "OverflowAsset.json: malformed JSON"},
         {"Broken/UnknownAsset", false, "UnknownAsset.json: unknown data asset type \"Nope\""},
     };
     for (const Case& c : cases) {

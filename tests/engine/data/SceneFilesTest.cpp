@@ -52,9 +52,12 @@ TEST_F(SceneFilesTest, MissingSceneFailsTheLoadAndKeepsTheCurrentScene) {
 }
 
 TEST_F(SceneFilesTest, MalformedSceneFailsTheLoadNamingTheFile) {
-    LogCapture log;
-    EXPECT_FALSE(engine.Scenes().LoadScene("Broken"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scenes/Broken.json: malformed JSON"));
+    for (const char* scene : {"Broken", "Overflow"}) {
+        SCOPED_TRACE(scene);
+        LogCapture log;
+        EXPECT_FALSE(engine.Scenes().LoadScene(scene));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Scenes/") + scene + ".json: malformed JSON"));
+    }
 }
 
 }  // namespace

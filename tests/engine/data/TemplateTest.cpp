@@ -89,6 +89,15 @@ TEST_F(TemplateTest, EachFaultGivesOneClearErrorAndTheRestLoads) {
              EXPECT_EQ(linker->lid.Get(), &root.transform().GetChild(0)->gameObject());
              intact(root);
          }},
+        {"Broken/FloatRange",
+         {"Broken/FloatRange.json", "object \"Root\"", "component \"Linker\"", "field \"speed\"",
+          "float's range"},
+         [&](GameObject& root) {
+             Linker* linker = root.GetComponent<Linker>();
+             EXPECT_EQ(linker->speed, 1.0f);
+             EXPECT_EQ(linker->lid.Get(), &root.transform().GetChild(0)->gameObject());
+             intact(root);
+         }},
         {"Broken/Dangling",
          {"Broken/Dangling.json", "object \"Root\"", "component \"Linker\"", "field \"lid\"", "\"ghost\""},
          [&](GameObject& root) {

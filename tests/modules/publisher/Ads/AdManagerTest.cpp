@@ -271,6 +271,8 @@ TEST_F(AdManagerTest, RulesFromTheRemoteValueAreAppliedAndSavedAndBadTextKeepsTh
     const Case cases[] = {
         {"{\r\n\"TimeBetweenShowFull\":7,\r\n\"Unknown\":1}", 7, 0},
         {"{\"TimeBetweenShowFull\":", 7, 1},
+        {"{\"TimeBetweenShowFull\":8,\"MaxClickFull\":1e400}", 7, 1},
+        {"{\"TimeBetweenShowFull\":8,\"MaxTimeLoadAOAInStart\":1e39}", 7, 1},
         {"", 7, 0},  // nothing remote: the saved rules, now the fetched ones
     };
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -81,12 +83,13 @@ TEST_F(PlayerPrefsTest, AbsentEmptyOrDamagedDatesGiveTheDefault) {
     const DateTime fallback(2001, 2, 3);
     engine::LogCapture log;
     EXPECT_EQ(GetDateTime("absent", fallback), fallback);
-    for (const char* text : {"", "not json", "{\"value\":\"x\"}", "[1]", "{\"value\":"}) {
+    for (const char* text : {"", "not json", "{\"value\":\"x\"}", "[1]", "{\"value\":", "{\"value\":1e400}",
+                             "{\"value\":-1e400}", "{\"value\":1e30}"}) {
         engine::Prefs::SetString("damaged", text);
         EXPECT_EQ(GetDateTime("damaged", fallback), fallback) << text;
     }
     EXPECT_EQ(PlayerDatas::LastTimeLogin().Year(), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 7);
 }
 
 TEST_F(PlayerPrefsTest, VectorComponentsFallBackOneByOne) {
@@ -150,7 +153,7 @@ struct Progress {
     }
 };
 
-TEST_F(PlayerPrefsTest, RecordsRoundTripAsCompactJsonAndDamagedOnesGiveTheDefault) {
+TEST_F(PlayerPrefsTest, RecordsRoundTripAsCompactJsonWithNonFiniteFloats) {
     SetValue("progress", Progress{3, "Bob", {1.5f}});
     EXPECT_EQ(engine::Prefs::GetString("progress"), "{\"stage\":3,\"name\":\"Bob\",\"times\":[1.5]}");
     const Progress back = GetValue("progress", Progress{});
@@ -158,14 +161,45 @@ TEST_F(PlayerPrefsTest, RecordsRoundTripAsCompactJsonAndDamagedOnesGiveTheDefaul
     EXPECT_EQ(back.name, "Bob");
     EXPECT_EQ(back.times, (std::vector<float>{1.5f}));
 
-    const Progress fallback{9, "default", {}};
+    const float inf = std::numeric_limits<float>::infinity();
     engine::LogCapture log;
-    for (const char* text : {"", "{", "{\"stage\":\"three\"}"}) {
-        engine::Prefs::SetString("progress", text);
-        EXPECT_EQ(GetValue("progress", fallback).name, "default") << text;
+    SetValue("progress", Progress{4, "Ann", {inf, -inf, std::numeric_limits<float>::quiet_NaN()}});
+    const Progress odd = GetValue("progress", Progress{});
+    EXPECT_EQ(odd.name, "Ann");
+    ASSERT_EQ(odd.times.size(), 3u);
+    EXPECT_EQ(odd.times[0], inf);
+    EXPECT_EQ(odd.times[1], -inf);
+    EXPECT_TRUE(std::isnan(odd.times[2]));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerPrefsTest, DamagedRecordsKeepWhatReadsAndWarnOnceNamingTheRest) {
+    struct Case {
+        const char* text;
+        int stage;
+        const char* name;
+        const char* warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"", 9, "default", ""},
+        {"{", 9, "default", "malformed JSON"},
+        {"{\"stage\":1e400,\"name\":\"Bob\"}", 9, "default", "number overflow"},
+        {"{\"stage\":\"three\",\"name\":\"Bob\"}", 9, "Bob", "\"stage\""},
+        {"{\"stage\":3,\"name\":\"Bob\",\"times\":[1e39]}", 3, "Bob", "\"times[0]\""},
+        {"{\"stage\":3}", 3, "default", ""},
+    };
+    const Progress fallback{9, "default", {}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::SetString("progress", c.text);
+        engine::LogCapture log;
+        const Progress read = GetValue("progress", fallback);
+        EXPECT_EQ(read.stage, c.stage);
+        EXPECT_EQ(read.name, c.name);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), *c.warning ? 1 : 0);
+        EXPECT_TRUE(!*c.warning || log.Contains(engine::LogLevel::Warning, c.warning));
     }
     EXPECT_EQ(GetValue("absent", fallback).stage, 9);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 TEST(ZemLoggerTest, WritesOneColourMarkedInfoLine) {

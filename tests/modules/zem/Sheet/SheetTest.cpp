@@ -31,7 +31,8 @@ TEST(SheetDataTest, ParsesTheServiceReplyAndRefusesAnythingElse) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->range, "Sheet1!A1:B2");
     EXPECT_EQ(data->GetValue("speed"), "4");
-    for (const char* text : {"", "<html>", "[]", R"({"values":"x"})"})
+    for (const char* text :
+         {"", "<html>", "[]", R"({"values":"x"})", R"({"values":[["speed",1e400]]})", R"({"range":-1e400})"})
         EXPECT_FALSE(SheetData::Parse(text)) << text;
 }
 
