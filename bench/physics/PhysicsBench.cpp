@@ -65,6 +65,8 @@ struct BulletScene {
     std::vector<std::unique_ptr<btRigidBody>> balls;
     BulletScene() {
         world.setGravity({0, -9.81f, 0});
+        // As our layer runs it: static boxes are only re-bounded when they move.
+        world.setForceUpdateAllAabbs(false);
         for (int i = 0; i < kGrid * kGrid; ++i) {
             auto box = std::make_unique<btCollisionObject>();
             box->setCollisionShape(&boxShape);
@@ -170,7 +172,7 @@ BENCHMARK(BulletSweeps);
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
-                                {{"Step", "OurStep", "BulletStep", "Bullet"},
+                                {{"Step", "OurStep", "BulletStep", "Bullet", 1.1},
                                  {"Rays", "OurRays", "BulletRays", "Bullet"},
                                  {"Sweeps", "OurSweeps", "BulletSweeps", "Bullet"}});
 }

@@ -2,6 +2,7 @@
 // Runs the benchmarks and prints, for each pair, our layer's time over the library's own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -18,12 +19,16 @@ struct RatioPair {
     double target = 1.2;  // the ratio to stay at or under; 0 for none
 };
 
-// Keeps each run's time per iteration so the pairs can be compared.
+// Keeps each benchmark's best time per iteration (over --benchmark_repetitions) so the pairs
+// can be compared.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            auto [it, added] = times_.try_emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+            if (!added) it->second = std::min(it->second, run.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double Time(const std::string& name) const {
