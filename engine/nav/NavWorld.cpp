@@ -39,9 +39,13 @@ struct CachedLevel {
     Vector3 origin;
     int tilesX = 0, tilesZ = 0;
     std::vector<TileLayers> tiles;  // by z * tilesX + x
+    // The finished mesh tiles in the order they were added, before any carving; empty until
+    // the first build of the level finished.
+    std::vector<std::vector<unsigned char>> meshTiles;
 };
 
-// Built levels by geometry, for the process's lifetime (a reload skips the voxel build).
+// Built levels by geometry and links, for the process's lifetime (a reload skips the voxel
+// and mesh builds).
 std::map<uint64_t, CachedLevel>& LevelCache() {
     static std::map<uint64_t, CachedLevel> cache;
     return cache;
@@ -54,12 +58,19 @@ uint64_t Fnv(uint64_t hash, const void* data, size_t size) {
     return hash;
 }
 
-uint64_t GeometryKey(const NavGeometry& g, const NavBuildSettings& s) {
-    uint64_t hash = 14695981039346656037ull;
-    hash = Fnv(hash, g.vertices.data(), g.vertices.size() * sizeof(Vector3));
-    hash = Fnv(hash, g.triangles.data(), g.triangles.size() * sizeof(int));
-    hash = Fnv(hash, g.areas.data(), g.areas.size());
-    return Fnv(hash, &s, sizeof(s));
+template <class T>
+uint64_t Fnv(uint64_t hash, const std::vector<T>& values) {
+    return Fnv(hash, values.data(), values.size() * sizeof(T));
+}
+
+// Hands Detour its own copy of the bytes (it frees them); false when add refused them.
+template <class Add>
+bool AddCopy(const std::vector<unsigned char>& bytes, Add add) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    std::memcpy(data, bytes.data(), bytes.size());
+    if (dtStatusSucceed(add(data, static_cast<int>(bytes.size())))) return true;
+    dtFree(data);
+    return false;
 }
 
 int NextPowerOfTwo(int v) {
@@ -112,6 +123,21 @@ struct NavWorld::Impl : dtTileCacheMeshProcess {
     std::vector<unsigned short> linkFlags;
     std::vector<unsigned char> linkAreas, linkDirs;
     std::vector<unsigned int> linkIds;
+
+    // The links go into every finished tile, so they are part of what a cached level was built from.
+    uint64_t LevelKey(const NavGeometry& g, const NavBuildSettings& s) const {
+        uint64_t hash = 14695981039346656037ull;
+        hash = Fnv(hash, g.vertices);
+        hash = Fnv(hash, g.triangles);
+        hash = Fnv(hash, g.areas);
+        hash = Fnv(hash, &s, sizeof(s));
+        hash = Fnv(hash, linkVerts);
+        hash = Fnv(hash, linkRadii);
+        hash = Fnv(hash, linkFlags);
+        hash = Fnv(hash, linkAreas);
+        hash = Fnv(hash, linkDirs);
+        return Fnv(hash, linkIds);
+    }
 
     // Recast areas come in shifted by one (0 is "no ground"); polygons get one flag bit per area.
     void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
@@ -252,7 +278,7 @@ void NavWorld::Rebuild() {
         m.linkIds.push_back(static_cast<unsigned int>(m.links.size()));
     }
 
-    uint64_t key = GeometryKey(geometry, settings_);
+    uint64_t key = m.LevelKey(geometry, settings_);
     auto& cache = LevelCache();
     auto cached = cache.find(key);
     if (cached == cache.end()) {
@@ -274,7 +300,7 @@ void NavWorld::Rebuild() {
         if (cache.size() >= kCachedLevels) cache.erase(cache.begin());
         cached = cache.emplace(key, std::move(level)).first;
     }
-    const CachedLevel& level = cached->second;
+    CachedLevel& level = cached->second;
 
     int layerCount = 0;
     for (const TileLayers& tile : level.tiles)
@@ -305,17 +331,30 @@ void NavWorld::Rebuild() {
     m.navMesh.reset(dtAllocNavMesh());
     if (dtStatusFailed(m.navMesh->init(&meshParams))) return;
 
+    // The layers always go into the tile cache: obstacles carve the tiles they touch from them.
+    const bool meshCached = !level.meshTiles.empty();
     for (const TileLayers& tile : level.tiles) {
         for (const std::vector<unsigned char>& layer : tile) {
-            auto* data = static_cast<unsigned char*>(dtAlloc(layer.size(), DT_ALLOC_PERM));
-            std::memcpy(data, layer.data(), layer.size());
             dtCompressedTileRef ref = 0;
-            if (dtStatusFailed(m.tileCache->addTile(data, static_cast<int>(layer.size()),
-                                                    DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
-                dtFree(data);
+            if (!AddCopy(layer, [&](unsigned char* data, int size) {
+                    return m.tileCache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, &ref);
+                })) {
                 continue;
             }
-            m.tileCache->buildNavMeshTile(ref, m.navMesh.get());
+            if (!meshCached) m.tileCache->buildNavMeshTile(ref, m.navMesh.get());
+        }
+    }
+    if (meshCached) {
+        for (const std::vector<unsigned char>& tile : level.meshTiles) {
+            AddCopy(tile, [&](unsigned char* data, int size) {
+                return m.navMesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr);
+            });
+        }
+    } else {
+        const dtNavMesh& view = *m.navMesh;
+        for (int i = 0; i < view.getMaxTiles(); ++i) {
+            const dtMeshTile* tile = view.getTile(i);
+            if (tile && tile->header) level.meshTiles.emplace_back(tile->data, tile->data + tile->dataSize);
         }
     }
     for (NavMeshObstacle* obstacle : m.obstacles)

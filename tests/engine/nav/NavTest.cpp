@@ -1,6 +1,8 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -194,6 +196,60 @@ TEST_F(NavTest, AreaCostsAndMasksChooseTheBridge) {
     }
 }
 
+// A tile's place, polygons and vertices, to compare two builds.
+struct TileShape {
+    int x, y, layer;
+    std::vector<float> vertices;
+    std::vector<unsigned short> polygonVertices, polygonNeighbours;
+    std::vector<unsigned char> polygonAreas;
+    int offMeshLinks;
+    bool operator==(const TileShape&) const = default;
+};
+
+std::vector<TileShape> Tiles(const dtNavMesh& mesh) {
+    std::vector<TileShape> tiles;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile || !tile->header) continue;
+        const dtMeshHeader& h = *tile->header;
+        TileShape shape{h.x, h.y, h.layer, {tile->verts, tile->verts + h.vertCount * 3},
+                        {},  {},  {},      h.offMeshConCount};
+        for (int p = 0; p < h.polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            shape.polygonVertices.insert(shape.polygonVertices.end(), poly.verts,
+                                         poly.verts + poly.vertCount);
+            shape.polygonNeighbours.insert(shape.polygonNeighbours.end(), poly.neis,
+                                           poly.neis + poly.vertCount);
+            shape.polygonAreas.push_back(poly.getArea());
+        }
+        tiles.push_back(std::move(shape));
+    }
+    return tiles;
+}
+
+TEST_F(NavTest, ReloadedLevelHasTheBuiltTilesAndObstaclesStillCarveIt) {
+    // A size no earlier build in this process used, so the first build is from scratch.
+    static int run = 0;
+    NavMeshSurface& floor = Slab("Floor", {0, 0, 0}, {30 + 0.1f * float(++run), 1, 20});
+    Slab("Mud", {-8, 0, 0}, {4, 1, 4}).SetDefaultArea(3);
+    Slab("Crate", {4, 1, 3}, {2, 1, 2});
+    const std::vector<TileShape> built = Tiles(*nav().NativeMesh());
+    ASSERT_GT(built.size(), 4u);
+
+    floor.SetEnabled(false);
+    floor.SetEnabled(true);
+    EXPECT_EQ(Tiles(*nav().NativeMesh()), built);
+
+    GameObject& pillar = *GameObject::Create("Pillar");
+    pillar.transform().SetPosition({0, 1, 0});
+    pillar.AddComponent<NavMeshObstacle>().SetSize({2, 2, 8});
+    Step();
+    NavMeshPath path;
+    ASSERT_TRUE(nav().CalculatePath({-8, 0, 0}, {8, 0, 0}, NavAreas::kAll, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.Length(), 16.5f);
+}
+
 // Two platforms with a gap between them, joined by a jump link the game carries out.
 class OffMeshLinkTest : public NavTest {
 protected:
@@ -255,6 +311,25 @@ TEST_F(OffMeshLinkTest, WarpCompletesAPendingLink) {
     EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_NEAR(agent->transform().Position().x, 5, 0.05f);
     EXPECT_FALSE(agent->HasPath());
+}
+
+TEST_F(NavTest, LinkAddedToABuiltLevelIsInItsRebuiltMesh) {
+    Slab("West", {-6, 0, 0}, {8, 1, 8});
+    Slab("East", {6, 0, 0}, {8, 1, 8});
+    NavMeshPath path;
+    ASSERT_TRUE(nav().CalculatePath({-7, 0, 0}, {7, 0, 0}, NavAreas::kAll, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+
+    // The same ground with a link is another level to the cache of built tiles.
+    GameObject& from = *GameObject::Create("JumpFrom");
+    from.transform().SetPosition({-3, 0, 0});
+    GameObject& to = *GameObject::Create("JumpTo");
+    to.transform().SetPosition({3, 0, 0});
+    OffMeshLink& link = GameObject::Create("Jump")->AddComponent<OffMeshLink>();
+    link.SetStartTransform(&from.transform());
+    link.SetEndTransform(&to.transform());
+    ASSERT_TRUE(nav().CalculatePath({-7, 0, 0}, {7, 0, 0}, NavAreas::kAll, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
 TEST_F(OffMeshLinkTest, SwitchedOffLinkLeavesOnlyAPartialPath) {
