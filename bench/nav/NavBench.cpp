@@ -18,6 +18,7 @@
 #include "bench/support/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
@@ -209,9 +210,23 @@ void NavReloadCached(benchmark::State& state) {
     }
 }
 
+// What the tile size costs a moving obstacle: its old and new tiles are rebuilt each frame.
+void NavCarveMovingObstacle(benchmark::State& state) {
+    Engine engine(std::make_unique<ManualClock>());
+    MakeLevel();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->AddComponent<NavMeshObstacle>().SetSize({1.5f, 2, 1.5f});
+    NavWorld::Current().Build();
+    int i = 0;
+    for (auto _ : state) {
+        crate->transform().SetPosition({-40.f + float(i++ % 80), 1, 30});
+        NavWorld::Current().Step(FrameStage::Animation);
+    }
+}
 BENCHMARK(OurAgents);
 BENCHMARK(DirectCrowd);
 BENCHMARK(NavBuildFromScratch)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavCarveMovingObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RecastSoloBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(NavReloadCached)->Unit(benchmark::kMillisecond);
 

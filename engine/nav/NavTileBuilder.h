@@ -17,7 +17,9 @@ struct NavBuildSettings {
     float agentRadius = 0.5f;  // metres kept from walls
     float agentClimb = 0.4f;   // tallest step, metres
     float agentSlope = 45;     // steepest walkable slope, degrees
-    int tileSize = 32;         // voxels along a tile's side
+    // Voxels along a tile's side: 64 builds a level fastest, and a carve rebuilds whole tiles, so
+    // larger ones make moving obstacles dearer.
+    int tileSize = 64;
     float TileWidth() const { return cellSize * tileSize; }
 };
 
