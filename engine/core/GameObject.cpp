@@ -61,6 +61,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Component::C
     ref.gameObject_ = this;
     ref.clone_ = clone;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().OnComponentAttached(ref);
     return ref;
 }

@@ -60,6 +60,8 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added or removed, for lists kept of them.
+    uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // First active object with this name, in every loaded scene.
     static GameObject* Find(std::string_view name);
@@ -90,6 +92,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
+    uint32_t componentsVersion_ = 0;
 };
 
 template <class T>

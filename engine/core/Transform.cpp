@@ -17,6 +17,7 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quat::Euler(degrees);
+    Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion r) {
@@ -30,6 +31,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -38,6 +40,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion r) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
+    Changed();
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -164,6 +167,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = parent;
+    if (watchedBelow_ && parent_) parent_->MarkWatchedUpwards();
     SiblingList().push_back(std::move(owned));
     if (targetScene != self.scene_) {
         std::function<void(GameObject&)> moveScene = [&](GameObject& go) {
@@ -182,7 +186,40 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     }
+    Changed();
     if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().RefreshActivation(self);
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+    MarkWatchedUpwards();
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link != &watcher) continue;
+        *link = watcher.nextWatcher_;
+        watcher.nextWatcher_ = nullptr;
+        return;
+    }
+}
+
+void Transform::MarkWatchedUpwards() {
+    for (Transform* t = this; t && !t->watchedBelow_; t = t->parent_)
+        t->watchedBelow_ = true;
+}
+
+bool Transform::TellWatchers() {
+    bool watched = watchers_ != nullptr;
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+        w->TransformChanged();
+    for (const auto& child : children_) {
+        if (child->transform_->watchedBelow_) watched |= child->transform_->TellWatchers();
+    }
+    // Watchers that left make the flag stale; the first change after clears it.
+    watchedBelow_ = watched;
+    return watched;
 }
 
 Transform& Transform::Root() {

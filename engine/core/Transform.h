@@ -14,18 +14,41 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// Hears when a watched transform, or one above it, changes its pose, scale or parent. Several
+// watchers may watch one transform; each watches at most one.
+class TransformWatcher {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
+
 class Transform : public Component {
 public:
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = glm::normalize(r); }
+    void SetLocalRotation(Quaternion r) {
+        localRotation_ = glm::normalize(r);
+        Changed();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     void SetLocalPositionAndRotation(Vector3 p, Quaternion r);
 
     Vector3 Position() const;
@@ -73,6 +96,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
     friend class GameObject;
     friend class World;
@@ -80,12 +106,20 @@ private:
     friend class HierarchyAccess;
     Transform() = default;
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    void Changed() {
+        if (watchedBelow_) TellWatchers();
+    }
+    // Tells the watchers of this subtree; false when none was left in it.
+    bool TellWatchers();
+    void MarkWatchedUpwards();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    TransformWatcher* watchers_ = nullptr;
+    bool watchedBelow_ = false;  // a watcher on this transform or below it (may be stale)
 };
 
 }  // namespace engine

@@ -312,6 +312,7 @@ void World::DestroyComponent(Component& component) {
     }
     if (!alive) return;
     std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
+    ++go.componentsVersion_;
 }
 
 void World::DestroySceneObjects(Scene& scene) {

@@ -35,7 +35,15 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
-    if (inWorld_) PhysicsWorld::Current().ShapeChanged();
+    if (!inWorld_) return;
+    PhysicsWorld::Current().ShapeChanged();
+    if (object_) TransformChanged();
+}
+
+void Collider::TransformChanged() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    PhysicsWorld::Current().SyncAtNextStep(*this);
 }
 
 void Collider::OnEnable() {

@@ -18,8 +18,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/physics/ContactReceivers.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -28,7 +30,7 @@ namespace engine {
 
 class Rigidbody;
 
-class Collider : public Behaviour {
+class Collider : public Behaviour, private TransformWatcher {
 public:
     void Fields(FieldVisitor& v) {
         v.Field("center", center_);
@@ -60,6 +62,9 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct PairFilter;
+    // A collider with its own Bullet object is synced at the next step only once it moved.
+    void TransformChanged() override;
+
     Vector3 center_{0, 0, 0};
     bool isTrigger_ = false;
 
@@ -69,12 +74,10 @@ private:
     Rigidbody* body_ = nullptr;
     const Component* carrier_ = nullptr;  // the body or controller it moves with
     Vector3 builtScale_{0, 0, 0};
-    // Local pose at the last sync, to skip resting root objects cheaply.
-    Vector3 syncedPosition_{0, 0, 0};
-    Quaternion syncedRotation_{0, 0, 0, 0};
-    Vector3 syncedScale_{0, 0, 0};
+    ContactReceivers receivers_;  // of its object
     bool inWorld_ = false;
     bool shapeDirty_ = true;
+    bool syncPending_ = false;  // in the world's list of colliders to sync
 };
 
 }  // namespace engine

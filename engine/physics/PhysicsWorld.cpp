@@ -125,11 +125,6 @@ struct TouchingPair {
 
 namespace {
 
-// Physics components never override the contact hooks; skipping them keeps quiet pairs cheap.
-bool Listens(const Behaviour& b) {
-    return !dynamic_cast<const Collider*>(&b) && !dynamic_cast<const Rigidbody*>(&b);
-}
-
 // The collision as self sees it: the other side, normals towards self.
 Collision MakeCollision(const Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA) {
     Collision collision;
@@ -157,6 +152,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> standalone;  // colliders with their own Bullet object
     std::vector<Rigidbody*> bodies;
     std::vector<TouchingPair> pairs;
+    std::vector<Collider*> toSync;  // standalone colliders moved or resized since the last step
 
     // Which colliders a query sees.
     struct Acceptor {
@@ -276,8 +272,11 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : impl_->standalone)
+    for (Collider* c : impl_->standalone) {
         impl_->world.removeCollisionObject(c->object_.get());
+        c->transform().RemoveWatcher(*c);
+        c->syncPending_ = false;
+    }
     for (Rigidbody* b : impl_->bodies)
         impl_->world.removeRigidBody(b->body_.get());
 }
@@ -363,12 +362,16 @@ void PhysicsWorld::Attach(Collider& c) {
     object.setActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     impl_->world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     impl_->standalone.push_back(&c);
+    c.transform().AddWatcher(c);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
     if (c.object_) {
         impl_->world.removeCollisionObject(c.object_.get());
         std::erase(impl_->standalone, &c);
+        c.transform().RemoveWatcher(c);
+        if (c.syncPending_) std::erase(impl_->toSync, &c);
+        c.syncPending_ = false;
         c.object_.reset();
         c.shape_.reset();
     } else if (c.body_) {
@@ -503,19 +506,17 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
 // ---- the step
 
+void PhysicsWorld::SyncAtNextStep(Collider& c) {
+    impl_->toSync.push_back(&c);
+}
+
 void PhysicsWorld::SyncFromTransforms() {
     std::vector<Collider*> reshaped;
-    for (Collider* c : impl_->standalone) {
-        const Transform& t = c->transform();
-        // Most of a level is root objects that never move: ten floats say so.
-        if (!t.Parent() && !c->shapeDirty_ && t.LocalPosition() == c->syncedPosition_ &&
-            t.LocalRotation() == c->syncedRotation_ && t.LocalScale() == c->syncedScale_) {
-            continue;
-        }
-        c->syncedPosition_ = t.LocalPosition();
-        c->syncedRotation_ = t.LocalRotation();
-        c->syncedScale_ = t.LocalScale();
-        Vector3 scale = AbsScale(t);
+    std::vector<Collider*> toSync = std::move(impl_->toSync);
+    impl_->toSync.clear();
+    for (Collider* c : toSync) {
+        c->syncPending_ = false;
+        Vector3 scale = AbsScale(c->transform());
         if (c->shapeDirty_ || scale != c->builtScale_) {
             reshaped.push_back(c);
             continue;
@@ -664,9 +665,12 @@ void PhysicsWorld::DeliverBoth(const TouchingPair& pair, Contact kind) {
 void PhysicsWorld::Deliver(Collider& self, Collider& other, const TouchingPair& pair, bool selfIsA,
                            Contact kind) {
     Ref<GameObject> objects[2] = {Ref<GameObject>(&self.gameObject()), {}};
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+    Ref<Rigidbody> bodyRef;
+    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject() != &self.gameObject()) {
         objects[1] = &body->gameObject();
-    Ref<Collider> otherRef(other);
+        bodyRef = body;
+    }
+    Ref<Collider> selfRef(self), otherRef(other);
     std::optional<Collision> collision;  // built for the first listener only
     auto call = [&](Behaviour& target) {
         if (!pair.trigger && !collision) collision = MakeCollision(self, other, pair, selfIsA);
@@ -691,13 +695,18 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, const TouchingPair& 
                 break;
         }
     };
-    // By index and through handles: a callback may add, remove or destroy components.
-    for (const Ref<GameObject>& object : objects) {
-        for (size_t i = 0; object && otherRef && i < object->Components().size(); ++i) {
-            auto* target = dynamic_cast<Behaviour*>(object->Components()[i].get());
-            if (target && Listens(*target) && target->IsActiveAndEnabled()) call(*target);
+    // By index and through handles: a callback may add, remove or destroy components. A side
+    // whose collider or body left stops hearing.
+    auto deliverTo = [&](const Ref<GameObject>& object, auto& owner) {
+        for (size_t i = 0; object && owner && selfRef && otherRef; ++i) {
+            const std::vector<Ref<Behaviour>>& receivers = owner->receivers_.Of(*object);
+            if (i >= receivers.size()) break;
+            Behaviour* target = receivers[i].Get();
+            if (target && target->IsActiveAndEnabled()) call(*target);
         }
-    }
+    };
+    deliverTo(objects[0], selfRef);
+    deliverTo(objects[1], bodyRef);
 }
 
 // ---- queries

@@ -89,6 +89,8 @@ public:
     void DropCollider(Collider& collider);
     // A collider in the world changed size: queries rebuild its shape before they run.
     void ShapeChanged() { shapesDirty_ = true; }
+    // A collider with its own Bullet object moved or changed size.
+    void SyncAtNextStep(Collider& collider);
 
 private:
     enum class Contact { Enter, Stay, Exit };

@@ -11,6 +11,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/physics/ContactReceivers.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -101,6 +102,7 @@ private:
     std::vector<Collider*> colliders_;  // by compound child index
     Vector3 writtenPosition_{0, 0, 0};  // last pose the step wrote, to spot teleports
     Quaternion writtenRotation_{1, 0, 0, 0};
+    ContactReceivers receivers_;  // of its object, for contacts of colliders below it
     bool compoundDirty_ = true;
 };
 

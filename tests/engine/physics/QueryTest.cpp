@@ -207,6 +207,68 @@ TEST_F(QueryTest, CastsFindCollidersOfBodiesAndLayerMatrixKeepsPairsApart) {
 namespace engine {
 namespace {
 
+// A static collider follows whatever moves it, itself or an object above it, at the next step.
+TEST_F(QueryTest, AMovedStaticColliderIsSeenWhereTheNextStepFindsIt) {
+    struct Case {
+        const char* name;
+        void (*move)(Transform& box, Transform& holder, Transform& elsewhere);
+        float faceZ;  // of the 1 m box, 5 m ahead before the move
+    };
+    const Case cases[] = {
+        {"moved itself",
+         [](Transform& box, Transform&, Transform&) {
+             box.SetLocalPosition({0, 0, 7.5f});
+         },
+         7},
+        {"moved by its parent",
+         [](Transform&, Transform& holder, Transform&) {
+             holder.Translate({0, 0, 2});
+         },
+         7},
+        {"moved by the parent's parent",
+         [](Transform&, Transform& holder, Transform&) {
+             holder.Parent()->Translate({0, 0, 3});
+         },
+         8},
+        {"turned by its parent",
+         [](Transform&, Transform& holder, Transform&) {
+             holder.Rotate({0, 180, 0});
+         },
+         -6},
+        {"stretched by its parent",
+         [](Transform&, Transform& holder, Transform&) {
+             holder.SetLocalScale({1, 1, 2});
+         },
+         10},
+        {"moved under another object",
+         [](Transform& box, Transform&, Transform& elsewhere) { box.SetParent(&elsewhere, false); }, 9},
+    };
+    float x = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 20;
+        Transform& root = GameObject::Create("Root")->transform();
+        root.SetPosition({x, 0, 0});
+        Transform& holder = GameObject::Create("Holder", &root)->transform();
+        Transform& elsewhere = GameObject::Create("Elsewhere", &root)->transform();
+        elsewhere.SetLocalPosition({0, 0, 4});
+        GameObject& box = *GameObject::Create("Box", &holder);
+        box.transform().SetLocalPosition({0, 0, 5.5f});
+        box.AddComponent<BoxCollider>().SetSize({4, 4, 1});
+        Step(1, 0.02);
+        const Vector3 origin{x, 1, 0};
+        auto faceZ = [&] {
+            RaycastHit hit;
+            return world().Raycast(origin + Vec3::back * 20.f, Vec3::forward, hit, 40) ? hit.point.z : 1e9f;
+        };
+        ASSERT_NEAR(faceZ(), 5, 1e-3);
+        c.move(box.transform(), holder, elsewhere);
+        EXPECT_NEAR(faceZ(), 5, 1e-3) << "queries see the last step's pose";
+        Step(1, 0.02);
+        EXPECT_NEAR(faceZ(), c.faceZ, 1e-3);
+    }
+}
+
 TEST_F(QueryTest, AResizedColliderIsSeenAtItsNewSizeByTheNextQuery) {
     GameObject* wall = GameObject::Find("Wall");
     ASSERT_NE(wall, nullptr);
