@@ -72,7 +72,11 @@ struct BulletScene {
             box->setCollisionShape(&boxShape);
             Vector3 p = BoxAt(i);
             box->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
-            world.addCollisionObject(box.get());
+            // Static and asleep, as our layer adds them: never re-bounded, no pairs among them.
+            box->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            box->setActivationState(ISLAND_SLEEPING);
+            world.addCollisionObject(box.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             statics.push_back(std::move(box));
         }
         btVector3 inertia;
