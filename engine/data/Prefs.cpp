@@ -1,25 +1,20 @@
 #include "engine/data/Prefs.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefsDatabase.h"
+#include "engine/data/PrefsMirror.h"
 
 namespace engine {
 
 namespace {
 
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-
 struct Store {
     bool opened = false;
     std::unique_ptr<PrefsDatabase> database;  // null: memory only
-    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> mirror;
+    PrefsMirror mirror;
 };
 
 Store& RawStore() {
@@ -36,18 +31,14 @@ Store& OpenStore() {
 template <class T>
 const T* Find(std::string_view key) {
     Store& store = OpenStore();
-    auto found = store.mirror.find(key);
-    return found == store.mirror.end() ? nullptr : std::get_if<T>(&found->second);
+    const PrefValue* found = store.mirror.Find(key);
+    return found ? std::get_if<T>(found) : nullptr;
 }
 
 void Set(std::string_view key, PrefValue value) {
     Store& store = OpenStore();
     if (store.database) store.database->Write(key, value);
-    auto found = store.mirror.find(key);
-    if (found == store.mirror.end())
-        store.mirror.emplace(std::string(key), std::move(value));
-    else
-        found->second = std::move(value);
+    store.mirror.Set(key, std::move(value));
 }
 
 }  // namespace
@@ -81,21 +72,20 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 bool Prefs::HasKey(std::string_view key) {
     Store& store = OpenStore();
-    return store.mirror.find(key) != store.mirror.end();
+    return store.mirror.Find(key) != nullptr;
 }
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = OpenStore();
-    auto found = store.mirror.find(key);
-    if (found == store.mirror.end()) return;
+    if (!store.mirror.Find(key)) return;
     if (store.database) store.database->Delete(key);
-    store.mirror.erase(found);
+    store.mirror.Erase(key);
 }
 
 void Prefs::DeleteAll() {
     Store& store = OpenStore();
     if (store.database) store.database->DeleteAll();
-    store.mirror.clear();
+    store.mirror.Clear();
 }
 
 void Prefs::Save() {
@@ -106,7 +96,7 @@ void Prefs::Save() {
 bool Prefs::OpenFile(const std::filesystem::path& file) {
     Store& store = RawStore();
     store.database.reset();
-    store.mirror.clear();
+    store.mirror.Clear();
     store.opened = true;
     store.database = PrefsDatabase::Open(file);
     if (!store.database) {
@@ -114,14 +104,14 @@ bool Prefs::OpenFile(const std::filesystem::path& file) {
         return false;
     }
     store.database->ReadAll(
-        [&](std::string key, PrefValue value) { store.mirror.emplace(std::move(key), std::move(value)); });
+        [&](std::string key, PrefValue value) { store.mirror.Set(key, std::move(value)); });
     return true;
 }
 
 void Prefs::UseInMemoryStore() {
     Store& store = RawStore();
     store.database.reset();
-    store.mirror.clear();
+    store.mirror.Clear();
     store.opened = true;
 }
 
