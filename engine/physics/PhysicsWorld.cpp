@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -81,11 +80,6 @@ int LayerOfObject(const btCollisionObject* object) {
     if (object->getUserIndex() == kBody)
         return static_cast<Rigidbody*>(object->getUserPointer())->gameObject().Layer();
     return static_cast<Collider*>(object->getUserPointer())->gameObject().Layer();
-}
-
-bool IsDynamic(const Collider& c) {
-    Rigidbody* body = c.AttachedRigidbody();
-    return body && !body->IsKinematic() && !c.IsTrigger() && !dynamic_cast<const MeshCollider*>(&c);
 }
 
 Vector3 VelocityOf(const Collider& c) {
@@ -588,9 +582,18 @@ void PhysicsWorld::Step(FrameStage stage) {
     DispatchContacts(GatherPairs());
 }
 
+// A part of a dynamic body's own shape (triggers and meshes below a body have objects of their own).
+bool PhysicsWorld::IsDynamic(const Collider& c) {
+    return c.body_ && !c.body_->isKinematic_ && !c.object_;
+}
+
 std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
     std::vector<TouchingPair> found;
+    found.reserve(impl_->pairs.size());
     std::unordered_map<uint64_t, size_t> index;
+    index.reserve(impl_->pairs.size());
+    uint64_t lastKey = 0;  // the points of a manifold mostly belong to one pair
+    size_t lastIndex = 0;
     for (int i = 0; i < impl_->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -610,10 +613,15 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
                 std::swap(a, b);
                 normal = -normal;
             }
-            auto [it, added] = index.try_emplace(PairKey(*a, *b), found.size());
-            if (added) found.push_back({a, b, trigger, false, false, {}});
+            uint64_t key = PairKey(*a, *b);
+            if (found.empty() || key != lastKey) {
+                auto [it, added] = index.try_emplace(key, found.size());
+                if (added) found.push_back({a, b, trigger, false, false, {}});
+                lastKey = key;
+                lastIndex = it->second;
+            }
             if (!trigger) {
-                found[it->second].contacts.push_back(
+                found[lastIndex].contacts.push_back(
                     {FromBt(point.getPositionWorldOnB()), normal, point.getDistance()});
             }
         }
@@ -624,22 +632,24 @@ std::vector<TouchingPair> PhysicsWorld::GatherPairs() {
 void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> found) {
     std::vector<TouchingPair> previous = std::move(impl_->pairs);
     auto keyOf = [](const TouchingPair& p) { return PairKey(*p.a.Get(), *p.b.Get()); };
-    std::unordered_map<uint64_t, bool> wasEntered;
-    for (const TouchingPair& p : previous) {
-        if (!p.ended && p.a && p.b) wasEntered[keyOf(p)] = p.entered;
+    std::unordered_map<uint64_t, size_t> live;  // previous pairs still in the world, by key
+    live.reserve(previous.size());
+    for (size_t i = 0; i < previous.size(); ++i) {
+        const TouchingPair& p = previous[i];
+        if (!p.ended && p.a && p.b) live.emplace(keyOf(p), i);
     }
-    std::unordered_set<uint64_t> stillTouching;
+    std::vector<bool> stillTouching(previous.size());
     for (TouchingPair& p : found) {
-        uint64_t key = keyOf(p);
-        stillTouching.insert(key);
-        auto it = wasEntered.find(key);
-        p.entered = it != wasEntered.end() && it->second;
+        auto it = live.find(keyOf(p));
+        p.entered = it != live.end() && previous[it->second].entered;
+        if (it != live.end()) stillTouching[it->second] = true;
     }
     impl_->pairs = std::move(found);
 
     // Exits first, so that moving from one volume to the next reads leave, then enter.
-    for (TouchingPair& p : previous) {
-        if (p.ended || !p.entered || !p.a || !p.b || stillTouching.count(keyOf(p))) continue;
+    for (size_t i = 0; i < previous.size(); ++i) {
+        TouchingPair& p = previous[i];
+        if (p.ended || !p.entered || !p.a || !p.b || stillTouching[i]) continue;
         DeliverBoth(p, Contact::Exit);
     }
     for (TouchingPair& p : impl_->pairs) {

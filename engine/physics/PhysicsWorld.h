@@ -102,6 +102,7 @@ private:
     void SyncFromTransforms();
     void RebuildChangedShapes();
     void WriteToTransforms();
+    static bool IsDynamic(const Collider& collider);
     std::vector<TouchingPair> GatherPairs();
     void DispatchContacts(std::vector<TouchingPair> found);
     void DeliverBoth(const TouchingPair& pair, Contact kind);
