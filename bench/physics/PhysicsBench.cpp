@@ -85,6 +85,8 @@ struct BulletScene {
             auto ball = std::make_unique<btRigidBody>(1, nullptr, &ballShape, inertia);
             Vector3 p = BallAt(i);
             ball->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            // Our bodies never fall asleep either.
+            ball->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(ball.get());
             balls.push_back(std::move(ball));
         }
