@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentTypes.h"
 #include "app/DemoScene.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessRunner.h"
@@ -21,6 +22,7 @@ using namespace engine;
 namespace {
 
 bool StartGame(Engine& engine, const RunOptions& options) {
+    RegisterContentTypes();
     RegisterDemoScene(engine.Scenes());
     ZemExtension::GameExtensions::Install(engine);
     return engine.Scenes().LoadScene(options.scene.empty() ? "Demo" : options.scene);

@@ -3,7 +3,7 @@
 // one as an ease; times are whatever the user measures in (seconds or 0..1).
 #include <vector>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/HumanoidPose.h"
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

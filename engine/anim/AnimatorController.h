@@ -21,7 +21,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/HumanMotion.h"
-#include "engine/data/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 

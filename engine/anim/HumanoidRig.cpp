@@ -79,12 +79,6 @@ void HumanoidRig::OnDisable() {
     if (Engine* engine = Engine::TryCurrent()) AnimatorSystem::Of(*engine).Remove(*this);
 }
 
-void HumanoidRig::RemapReferences(const CloneMap& map) {
-    for (Ref<Transform>& bone : bones_)
-        bone = map.Remap(bone);
-    animator_ = map.Remap(animator_);
-}
-
 bool HumanoidRig::BindByName() {
     std::string missing;
     bool any = false;

@@ -18,6 +18,10 @@ class Animator;
 
 class HumanoidRig : public Behaviour {
 public:
+    HumanoidRig() = default;
+    // A copy binds its own bones and animator on first need.
+    HumanoidRig(const HumanoidRig& other) : Behaviour(other) {}
+
     // Null for a bone the character has no object for.
     Transform* Bone(HumanBone bone);
 
@@ -26,10 +30,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-protected:
-    // A copy poses its own bones for its own animator.
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     friend class AnimatorSystem;

@@ -1,7 +1,6 @@
 #include "engine/app/EngineSystems.h"
 
 #include "engine/app/EngineLoaders.h"
-#include "engine/app/EngineTypes.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -15,7 +14,6 @@
 namespace engine {
 
 void InstallEngineSystems(Engine& engine, DisplayMode mode) {
-    RegisterEngineTypes();
     RegisterEngineLoaders();
     Input::Install(engine);
     EventSystem::Install(engine);

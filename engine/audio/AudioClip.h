@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Object.h"
-#include "engine/data/Asset.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/data/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 

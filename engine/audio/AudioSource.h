@@ -10,8 +10,8 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the brain moves from one live camera to the next.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

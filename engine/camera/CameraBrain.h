@@ -4,8 +4,8 @@
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraState.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // point the camera hangs from towards the camera, and the camera stops where it first touches
 // a collider on the chosen layers. Trigger volumes never block it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

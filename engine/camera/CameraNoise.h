@@ -3,7 +3,7 @@
 // scaled by the amplitude gain and sped up by the frequency gain. Runs in game time.
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

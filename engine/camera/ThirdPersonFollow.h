@@ -4,8 +4,8 @@
 // distance, looking the way the target faces.
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -5,7 +5,6 @@
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace engine {
 
@@ -20,10 +19,6 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
     if (auto* system = VirtualCameraSystem::Find()) system->Disabled(*this);
-}
-
-void VirtualCamera::RemapReferences(const CloneMap& map) {
-    RemapFieldReferences(*this, map);
 }
 
 void VirtualCamera::BecameLive() {

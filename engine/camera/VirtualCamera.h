@@ -7,9 +7,9 @@
 // A CameraCollider and a CameraNoise on the same object then adjust it, in that order.
 #include "engine/camera/CameraState.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -41,10 +41,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-protected:
-    // A copied rig follows the copy of a target inside it.
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     int priority_ = 10;

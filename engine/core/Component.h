@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FieldVisitor;
 class GameObject;
 class Transform;
 
@@ -55,17 +56,16 @@ protected:
     // A copy belongs to no object until it is added to one.
     Component(const Component& other) : Object(other) {}
 
-    // After Instantiate copied this component: point references into the copied tree.
-    virtual void RemapReferences(const CloneMap&) {}
-
 private:
     friend class GameObject;
     friend class World;
     friend class Behaviour;
     friend class HierarchyAccess;
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
+    using FieldsFunction = void (*)(Component&, FieldVisitor&);
     GameObject* gameObject_ = nullptr;
     CloneFunction clone_ = nullptr;
+    FieldsFunction fields_ = nullptr;  // the type's Fields(), which also drives copying
 };
 
 }  // namespace engine

@@ -56,10 +56,12 @@ void GameObject::SetActive(bool active) {
     }
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFunction clone) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFunction clone,
+                              Component::FieldsFunction fields) {
     Component& ref = *component;
     ref.gameObject_ = this;
     ref.clone_ = clone;
+    ref.fields_ = fields;
     components_.push_back(std::move(component));
     ++componentsVersion_;
     if (Engine* engine = Engine::TryCurrent()) engine->GetWorld().OnComponentAttached(ref);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -80,7 +81,8 @@ private:
     friend class Scene;
     friend class HierarchyAccess;
     explicit GameObject(std::string name);
-    Component& Attach(std::unique_ptr<Component> component, Component::CloneFunction clone);
+    Component& Attach(std::unique_ptr<Component> component, Component::CloneFunction clone,
+                      Component::FieldsFunction fields);
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     std::string name_;
@@ -104,12 +106,18 @@ std::unique_ptr<Component> CloneComponentAs(const Component& original) {
     }
 }
 
+// A type without Fields() has no saved fields.
+template <class T>
+void VisitFieldsAs(Component& component, FieldVisitor& visitor) {
+    if constexpr (Reflected<T>) static_cast<T&>(component).Fields(visitor);
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), &CloneComponentAs<T>));
+    return static_cast<T&>(Attach(std::move(component), &CloneComponentAs<T>, &VisitFieldsAs<T>));
 }
 
 template <class T>

@@ -4,10 +4,27 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+namespace {
+
+class ReferenceRemapper final : public SlotVisitor {
+public:
+    explicit ReferenceRemapper(const CloneMap& map) : map_(map) {}
+
+    void VisitReference(std::string_view, ReferenceSlot& reference) override {
+        reference.Set(map_.Remap(reference.Get()));
+    }
+
+private:
+    const CloneMap& map_;
+};
+
+}  // namespace
 
 // Copies and moves whole trees. A copy is built outside any scene, so that no hook runs
 // before the whole tree exists.
@@ -33,7 +50,7 @@ public:
                 Log::Error("Can't copy " + component.DebugName() + ": the component type is not copyable");
                 continue;
             }
-            Component& added = copy->Attach(std::move(clone), component.clone_);
+            Component& added = copy->Attach(std::move(clone), component.clone_, component.fields_);
             map.Add(component, added);
         }
         for (const auto& child : from.children_) {
@@ -44,11 +61,14 @@ public:
         return copy;
     }
 
-    static void Remap(GameObject& go, const CloneMap& map) {
-        for (auto& component : go.components_)
-            component->RemapReferences(map);
+    // Every reference field (also inside records and lists) that points into the copied
+    // tree is pointed at the copy.
+    static void Remap(GameObject& go, ReferenceRemapper& remapper) {
+        for (auto& component : go.components_) {
+            if (component->fields_) component->fields_(*component, remapper);
+        }
         for (auto& child : go.transform_->children_)
-            Remap(*child, map);
+            Remap(*child, remapper);
     }
 
     static GameObject* Place(std::unique_ptr<GameObject> copy, Transform* parent) {
@@ -96,7 +116,8 @@ GameObject* InstantiateMapped(const GameObject& original, const Vector3* positio
     CloneMap map;
     std::unique_ptr<GameObject> copy = HierarchyAccess::CopyTree(original, map);
     copy->SetName(original.Name() + "(Clone)");
-    HierarchyAccess::Remap(*copy, map);
+    ReferenceRemapper remapper(map);
+    HierarchyAccess::Remap(*copy, remapper);
     GameObject* placed = HierarchyAccess::Place(std::move(copy), parent);
     if (position) placed->transform().SetPosition(*position);
     if (rotation) placed->transform().SetRotation(*rotation);

@@ -1,7 +1,7 @@
 #pragma once
 // An authored data asset: {"type": "<registered name>", "fields": {...}} under content/Resources/.
-#include "engine/data/Asset.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/Asset.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/data/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

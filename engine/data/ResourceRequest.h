@@ -2,8 +2,8 @@
 // A resource load that finishes on a later frame; await it with `co_await *request`.
 #include <memory>
 
+#include "engine/core/Asset.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/data/Asset.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/data/ResourceRequest.h"
 
 namespace engine {

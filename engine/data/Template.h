@@ -3,8 +3,8 @@
 // Instantiate(template.Root()).
 #include <memory>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/Asset.h"
 
 namespace engine {
 

@@ -18,11 +18,11 @@ struct ComponentType {
 
 class TypeRegistry {
 public:
-    // A component type without Fields() has no saved fields.
-    template <std::derived_from<Component> T>
-    static void RegisterComponent(std::string name);
-    template <std::derived_from<DataAsset> T>
-    static void RegisterAsset(std::string name);
+    // Content names a component or data-asset type by this name (its class name). Each
+    // library registers its types in one function beside its classes.
+    template <class T>
+    requires std::derived_from<T, Component> || std::derived_from<T, DataAsset>
+    static void RegisterType(std::string name);
 
     static const ComponentType* FindComponent(std::string_view name);
     static std::shared_ptr<DataAsset> CreateAsset(std::string_view name);  // null when unknown
@@ -32,18 +32,16 @@ private:
     static void AddAssetType(std::string name, std::shared_ptr<DataAsset> (*create)());
 };
 
-template <std::derived_from<Component> T>
-void TypeRegistry::RegisterComponent(std::string name) {
-    AddComponentType({std::move(name),
-                      [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-                      [](Component& component, FieldVisitor& visitor) {
-                          if constexpr (Reflected<T>) static_cast<T&>(component).Fields(visitor);
-                      }});
-}
-
-template <std::derived_from<DataAsset> T>
-void TypeRegistry::RegisterAsset(std::string name) {
-    AddAssetType(std::move(name), []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); });
+template <class T>
+requires std::derived_from<T, Component> || std::derived_from<T, DataAsset>
+void TypeRegistry::RegisterType(std::string name) {
+    if constexpr (std::derived_from<T, Component>) {
+        AddComponentType({std::move(name),
+                          [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+                          &VisitFieldsAs<T>});
+    } else {
+        AddAssetType(std::move(name), []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); });
+    }
 }
 
 }  // namespace engine

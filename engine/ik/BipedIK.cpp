@@ -2,7 +2,6 @@
 
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ik/GrounderIK.h"
 #include "engine/ik/TwoBoneIK.h"
 
@@ -24,10 +23,6 @@ void BipedIK::SetLimbs(HumanoidRig& rig) {
 
 Transform* BipedIK::LimbEnd(BipedLimb limb) const {
     return chains_[static_cast<size_t>(limb)].end.Get();
-}
-
-void BipedIK::RemapReferences(const CloneMap& map) {
-    RemapFieldReferences(*this, map);
 }
 
 void BipedIK::LateUpdate() {

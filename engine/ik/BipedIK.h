@@ -7,9 +7,9 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ik/IKEffector.h"
 
 namespace engine {
@@ -38,10 +38,6 @@ public:
     // Applies every effector with a weight above 0 to the current pose.
     void Solve();
     void LateUpdate() override;
-
-protected:
-    // A copied character drives its own bones.
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     struct Chain {

@@ -4,8 +4,8 @@
 // A foot reaches down only as far as its straightened leg. Off (disabled) it leaves the pose alone.
 // Ground is any collider on the ground layers, never a trigger.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Layers.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

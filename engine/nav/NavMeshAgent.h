@@ -5,8 +5,8 @@
 // it waits on the link until the game moves it and calls CompleteOffMeshLink. Warp
 // completes a pending link.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 

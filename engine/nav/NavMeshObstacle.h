@@ -2,8 +2,8 @@
 // A box or upright cylinder that carves a hole into the mesh while enabled. It follows its
 // object when it has moved further than the move threshold.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // subtree, in area DefaultArea. The navigation mesh is built from every enabled surface
 // on first use and rebuilt when a surface is switched on or off.
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/nav/NavTileBuilder.h"
 
 namespace engine {

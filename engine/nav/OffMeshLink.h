@@ -2,9 +2,9 @@
 // A hand-made connection between two points of the mesh (a jump, a ladder). Its end points
 // are read when the mesh builds; switching Activated takes effect at once.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/nav/NavMeshHit.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // writes to its transform, and it never pushes bodies. As a collider it gets trigger callbacks.
 #include <cstdint>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 

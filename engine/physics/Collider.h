@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/physics/ContactReceivers.h"
 
 class btCollisionShape;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/physics/ContactReceivers.h"
 
 class btRigidBody;

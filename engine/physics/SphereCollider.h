@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

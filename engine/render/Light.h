@@ -2,7 +2,7 @@
 // A light: directional (along the transform's forward) or point (from its position, up to range).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

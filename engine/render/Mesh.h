@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
-#include "engine/data/Asset.h"
 
 namespace engine {
 

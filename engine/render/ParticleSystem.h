@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Rect.h"
-#include "engine/data/Asset.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

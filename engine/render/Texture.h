@@ -2,7 +2,7 @@
 // An image the drawing backend uploads; the model keeps only what code asks of it.
 #include <string>
 
-#include "engine/data/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 // camera). A world-space canvas keeps the Transform and size it is given and is hit through
 // its camera (the main camera when none is set). Needs an EventSystem installed.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

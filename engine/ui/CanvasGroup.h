@@ -2,7 +2,7 @@
 // Alpha, interactability and raycast blocking for an object and everything below it,
 // combined with the groups above unless it ignores them.
 #include "engine/core/Component.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/RaycastFilter.h"
 
 namespace engine {

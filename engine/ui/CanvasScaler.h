@@ -1,8 +1,8 @@
 #pragma once
 // How many screen pixels one canvas unit covers, beside a root canvas.
 #include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

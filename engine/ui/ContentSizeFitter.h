@@ -2,7 +2,7 @@
 // Sizes its rectangle to what it holds: the layout group or text beside it. Runs before
 // the layout groups of the frame, so a group sees the fitted sizes of its children.
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

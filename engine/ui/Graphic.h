@@ -3,8 +3,8 @@
 // it. Drawn and hit in hierarchy order: later siblings and children are on top.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Children in equal cells, filled row by row from the top-left.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {

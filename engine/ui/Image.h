@@ -3,8 +3,8 @@
 // or filled part way (a bar or a clock hand sweep).
 #include <memory>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Rect.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Children in a row (horizontal) or a column (vertical), each at its own size, spaced.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // Clips the objects below it to its rectangle: outside it nothing is drawn or hit.
 #include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A whole texture (or a part of it) drawn in a rectangle, such as a camera's render.
 #include <memory>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Rect.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 

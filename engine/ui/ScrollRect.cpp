@@ -33,11 +33,6 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       decelerationRate_(other.decelerationRate_),
       scrollSensitivity_(other.scrollSensitivity_) {}
 
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    content_ = map.Remap(content_);
-    viewport_ = map.Remap(viewport_);
-}
-
 RectTransform* ScrollRect::Content() const {
     return content_.Get();
 }

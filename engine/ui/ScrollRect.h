@@ -5,9 +5,9 @@
 // movement runs on real time, so it keeps working while the game is paused.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -85,9 +85,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-
-protected:
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     // The content's rectangle in the viewport's space, grown to the viewport when smaller.

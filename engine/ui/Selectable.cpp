@@ -13,10 +13,6 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       colors_(other.colors_) {}
 
-void Selectable::RemapReferences(const CloneMap& map) {
-    targetGraphic_ = map.Remap(targetGraphic_);
-}
-
 void Selectable::SetInteractable(bool on) {
     interactable_ = on;
     ApplyState();

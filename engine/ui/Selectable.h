@@ -3,8 +3,8 @@
 // graphic for its state (normal, highlighted under the pointer, pressed, disabled).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
@@ -71,7 +71,6 @@ public:
 protected:
     Selectable() = default;
     Selectable(const Selectable& other);
-    void RemapReferences(const CloneMap& map) override;
     // Applies the current state's tint to the target graphic.
     void ApplyState() const;
 

@@ -11,12 +11,6 @@
 
 namespace engine {
 
-void Slider::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    fillRect_ = map.Remap(fillRect_);
-    handleRect_ = map.Remap(handleRect_);
-}
-
 void Slider::SetMinValue(float value) {
     minValue_ = value;
     Set(value_, true);

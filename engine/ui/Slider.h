@@ -2,7 +2,7 @@
 // A value in a range set by pressing or dragging along the slider's rectangle; the fill
 // and handle rectangles follow the value through their anchors.
 #include "engine/core/Event.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -55,9 +55,6 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
-
-protected:
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(float value, bool notify);

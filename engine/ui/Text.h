@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"

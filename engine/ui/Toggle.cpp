@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void Toggle::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    graphic_ = map.Remap(graphic_);
-}
-
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     SetIsOnWithoutNotify(on);

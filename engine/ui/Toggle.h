@@ -1,7 +1,7 @@
 #pragma once
 // An on/off control: a click flips it; its check graphic shows while on.
 #include "engine/core/Event.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -28,9 +28,6 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;
-
-protected:
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     void ShowCheck() const;

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/ContentTypes.h"
 #include "engine/app/EngineSystems.h"
-#include "engine/app/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
@@ -15,7 +15,6 @@
 #include "engine/window/GlBackend.h"
 #include "engine/window/Window.h"
 #include "modules/zem/GUI/NoInternetGUI.h"
-#include "modules/zem/GUI/ScreenKitTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -29,7 +28,7 @@ protected:
     void SetUp() override {
         Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "screens-draw-test");
         InstallEngineSystems(engine, DisplayMode::Headless);
-        ZemExtension::RegisterScreenKitTypes();
+        RegisterContentTypes();
         window = Window::Open({.title = "screens", .width = 1280, .height = 720, .vsync = false});
         ASSERT_NE(window, nullptr);
         engine.AddSystem<GlBackend>({FrameStage::Render}, *window);

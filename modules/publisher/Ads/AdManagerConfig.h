@@ -2,7 +2,7 @@
 // Where the ad rules come from and which ad units to use; authored with the boot scene.
 #include <string>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/services/AdService.h"
 
 namespace Publisher {

@@ -1,6 +1,6 @@
 #pragma once
 // The ad rules, as received in the remote configuration and saved for the next start.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Publisher {
 

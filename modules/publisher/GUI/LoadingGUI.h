@@ -4,8 +4,8 @@
 // condition, asks for the banner and closes.
 #include <functional>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "modules/zem/GUI/BaseGUI.h"

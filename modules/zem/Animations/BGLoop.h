@@ -1,7 +1,7 @@
 #pragma once
 // Scrolls its UI rectangle down by its own height, over and over, on real time.
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace ZemExtension {
 

@@ -1,6 +1,5 @@
 #include "modules/zem/Animations/FadingSpriteRenderer.h"
 
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/Tweens.h"
 
 namespace ZemExtension {
@@ -26,10 +25,6 @@ void FadingSpriteRenderer::Play() {
 void FadingSpriteRenderer::Stop() {
     engine::Tweens::Kill(*this);
     if (mainSR) SetAlpha(fadeFull);
-}
-
-void FadingSpriteRenderer::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

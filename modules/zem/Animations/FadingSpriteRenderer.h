@@ -28,9 +28,6 @@ public:
         v.Field("loop", loop);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     void SetAlpha(float alpha);
 };

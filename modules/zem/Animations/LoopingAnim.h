@@ -2,7 +2,7 @@
 // Base of the endless decorative animations. They start by themselves when autoPlay is set:
 // before their first frame, or on every enable when StartInEnable().
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace ZemExtension {
 

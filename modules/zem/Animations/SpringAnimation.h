@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/tween/Tween.h"
 #include "modules/zem/Animations/SingleAnimation.h"
 

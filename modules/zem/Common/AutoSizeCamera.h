@@ -2,8 +2,8 @@
 // Scales its camera's orthographic size and field of view by how the screen's shape differs
 // from the authored one.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "modules/zem/Common/CameraExtension.h"
 
 namespace ZemExtension {

@@ -1,9 +1,9 @@
 #pragma once
 // An authored cast from a point given in a transform's local axes.
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace ZemExtension {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A time gate that re-arms with a fixed delay.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/Common/Caller.h"
 
 namespace ZemExtension {

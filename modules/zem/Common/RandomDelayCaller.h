@@ -1,6 +1,6 @@
 #pragma once
 // A time gate that re-arms with a delay drawn in [timeDelayMin, timeDelayMax].
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/Common/Caller.h"
 #include "modules/zem/Common/Pair.h"
 

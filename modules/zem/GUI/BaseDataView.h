@@ -3,8 +3,8 @@
 #include <concepts>
 #include <memory>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modules/zem/Datas/BaseData.h"
@@ -38,9 +38,6 @@ public:
         v.Field("avatarImage", avatarImage);
         v.Field("setNativeSizeAvatar", setNativeSizeAvatar);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override { engine::RemapFieldReferences(*this, map); }
 };
 
 }  // namespace ZemExtension

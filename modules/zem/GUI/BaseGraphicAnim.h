@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/GUI/GraphicState.h"
 
 namespace ZemExtension {

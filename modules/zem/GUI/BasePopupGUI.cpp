@@ -1,7 +1,5 @@
 #include "modules/zem/GUI/BasePopupGUI.h"
 
-#include "engine/data/RemapFieldReferences.h"
-
 namespace ZemExtension {
 
 void BasePopupGUI::SetUp() {
@@ -18,10 +16,6 @@ void BasePopupGUI::Open() {
 void BasePopupGUI::OnClosed() {
     BaseGUI::OnClosed();
     --OpeningCount;
-}
-
-void BasePopupGUI::RemapReferences(const engine::CloneMap& map) {
-    RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

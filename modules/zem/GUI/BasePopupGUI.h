@@ -21,9 +21,6 @@ public:
     void OnClosed() override;
 
     void Fields(engine::FieldVisitor& v) { v.Field("closeButtons", closeButtons); }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

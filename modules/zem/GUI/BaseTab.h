@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,9 +58,6 @@ public:
         v.Field("unselectedSprite", unselectedSprite);
         v.Field("setBGNativeSize", setBGNativeSize);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override { engine::RemapFieldReferences(*this, map); }
 
 private:
     T data_{};

@@ -1,7 +1,7 @@
 #pragma once
 // The look of one state of a show/hide animation, with how to get there.
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/tween/Ease.h"
 
 namespace ZemExtension {

@@ -64,9 +64,6 @@ public:
         v.Field("tabsParent", tabsParent);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override { engine::RemapFieldReferences(*this, map); }
-
 private:
     std::vector<engine::Ref<BaseTab<T>>> tabs;
     engine::Ref<BaseTab<T>> selectedTab;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "modules/zem/GUI/ItemView.h"
 
 namespace ZemExtension {
@@ -87,8 +87,6 @@ protected:
     // Only for rows newly made from prefab, before they are bound.
     virtual void OnItemSpawned(T& /*item*/) {}
     virtual void OnItemDisplayed(T& /*item*/, int /*index*/) {}
-
-    void RemapReferences(const engine::CloneMap& map) override { engine::RemapFieldReferences(*this, map); }
 
 private:
     std::vector<engine::Ref<T>> unuseItems;

@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/NoInternetGUI.h"
 
 #include "engine/core/Time.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/net/WebRequest.h"
 
 namespace ZemExtension {
@@ -26,10 +25,6 @@ engine::Routine NoInternetGUI::Check() {
     isRequesting = false;
     // Only a missing reply means offline; an error status still proves the network works.
     if (popup) popup->SetActive(request->Result() == engine::WebResult::ConnectionError);
-}
-
-void NoInternetGUI::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

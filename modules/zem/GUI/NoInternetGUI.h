@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace ZemExtension {
 
@@ -28,9 +28,6 @@ public:
         v.Field("timeDelay", timeDelay);
         v.Field("checkUrl", checkUrl);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Routine Check();

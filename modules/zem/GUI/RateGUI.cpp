@@ -1,6 +1,5 @@
 #include "modules/zem/GUI/RateGUI.h"
 
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/Tweens.h"
 #include "modules/zem/Extensions/GameExtensions.h"
 
@@ -46,10 +45,6 @@ void RateGUI::OnSelect(int star) {
 void RateGUI::OnClickClose() {
     Close();
     OnRate().Raise(0);
-}
-
-void RateGUI::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

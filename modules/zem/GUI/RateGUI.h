@@ -36,9 +36,6 @@ public:
         v.Field("closeButton", closeButton);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     bool rated = false;
 };

@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/RateStar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace ZemExtension {
 
@@ -14,10 +13,6 @@ void RateStar::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
     if (!starImage) return;
     starImage->SetSprite(std::move(sprite));
     starImage->SetNativeSize();
-}
-
-void RateStar::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

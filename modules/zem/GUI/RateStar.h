@@ -5,8 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -25,9 +25,6 @@ public:
     void Click() { OnSelect.Raise(star); }
 
     void Fields(engine::FieldVisitor& v) { v.Field("starImage", starImage); }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Ref<engine::Button> getButton;

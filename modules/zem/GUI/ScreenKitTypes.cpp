@@ -15,6 +15,7 @@
 #include "modules/zem/Animations/SpringAnimation.h"
 #include "modules/zem/Animations/YoYoAnimation.h"
 #include "modules/zem/GUI/GUIAnim.h"
+#include "modules/zem/GUI/GUIController.h"
 #include "modules/zem/GUI/GraphicFade.h"
 #include "modules/zem/GUI/GraphicMove.h"
 #include "modules/zem/GUI/GraphicScale.h"
@@ -35,6 +36,7 @@
 #include "modules/zem/GUI/Widgets/ToggleButton.h"
 #include "modules/zem/GUI/Widgets/UpdateCanvasSafeSize.h"
 #include "modules/zem/GUI/Widgets/VibrateToggler.h"
+#include "modules/zem/Joystick/Joystick.h"
 #include "modules/zem/Packages/Audio/AudioItem.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
 #include "modules/zem/Packages/Audio/AudioSettingSlider.h"
@@ -44,62 +46,58 @@
 #include "modules/zem/Packages/Dialogue/Speech.h"
 #include "modules/zem/Packages/Followers/TransformFollowerManager.h"
 #include "modules/zem/Packages/Followers/UIFollowPoint.h"
+#include "modules/zem/Pool/PoolObjects.h"
 
 namespace ZemExtension {
 
-#define REGISTER_COMPONENT(T) engine::TypeRegistry::RegisterComponent<T>(#T)
-
 void RegisterScreenKitTypes() {
-    static const bool registered = [] {
-        REGISTER_COMPONENT(GUIAnim);
-        REGISTER_COMPONENT(GraphicFade);
-        REGISTER_COMPONENT(GraphicMove);
-        REGISTER_COMPONENT(GraphicScale);
-        REGISTER_COMPONENT(RateGUI);
-        REGISTER_COMPONENT(RateStar);
-        REGISTER_COMPONENT(NoInternetGUI);
-        REGISTER_COMPONENT(TransitionGUI);
-        REGISTER_COMPONENT(ScrollSnapRect);
-        REGISTER_COMPONENT(NestedChildScrollRect);
-        REGISTER_COMPONENT(ButtonScale);
-        REGISTER_COMPONENT(ToggleButton);
-        REGISTER_COMPONENT(VibrateToggler);
-        REGISTER_COMPONENT(Timer);
-        REGISTER_COMPONENT(GetPointBar);
-        REGISTER_COMPONENT(JumpIcon);
-        REGISTER_COMPONENT(AudioManager);
-        REGISTER_COMPONENT(AudioItem);
-        REGISTER_COMPONENT(AudioSettingSlider);
-        REGISTER_COMPONENT(AudioToggle);
-        REGISTER_COMPONENT(SpringAnimation);
-        REGISTER_COMPONENT(AnimationEventTrigger);
-        REGISTER_COMPONENT(YoYoAnimation);
-        REGISTER_COMPONENT(ComplexYoyoAnimation);
-        REGISTER_COMPONENT(ClockWiseAnimation);
-        REGISTER_COMPONENT(SpinningAnim);
-        REGISTER_COMPONENT(ScaleAnim);
-        REGISTER_COMPONENT(ShakingAnim);
-        REGISTER_COMPONENT(LoadingTextAnim);
-        REGISTER_COMPONENT(ClickTutorial);
-        REGISTER_COMPONENT(TutorialHoleController);
-        REGISTER_COMPONENT(ColoringAnim);
-        REGISTER_COMPONENT(FadingSpriteRenderer);
-        REGISTER_COMPONENT(MaterialOffsetAnim);
-        REGISTER_COMPONENT(BGLoop);
-        REGISTER_COMPONENT(AutoMatchCanvas);
-        REGISTER_COMPONENT(UpdateCanvasSafeSize);
-        REGISTER_COMPONENT(FpsLogger);
-        REGISTER_COMPONENT(ImageFillFollow);
-        REGISTER_COMPONENT(ToggleAlphaGroup);
-        REGISTER_COMPONENT(Speech);
-        REGISTER_COMPONENT(TransformFollowerManager);
-        REGISTER_COMPONENT(TransformFollowerUI);
-        REGISTER_COMPONENT(BasicFP);
-        return true;
-    }();
-    (void)registered;
+    engine::TypeRegistry::RegisterType<GUIAnim>("GUIAnim");
+    engine::TypeRegistry::RegisterType<GraphicFade>("GraphicFade");
+    engine::TypeRegistry::RegisterType<GraphicMove>("GraphicMove");
+    engine::TypeRegistry::RegisterType<GraphicScale>("GraphicScale");
+    engine::TypeRegistry::RegisterType<RateGUI>("RateGUI");
+    engine::TypeRegistry::RegisterType<RateStar>("RateStar");
+    engine::TypeRegistry::RegisterType<NoInternetGUI>("NoInternetGUI");
+    engine::TypeRegistry::RegisterType<TransitionGUI>("TransitionGUI");
+    engine::TypeRegistry::RegisterType<ScrollSnapRect>("ScrollSnapRect");
+    engine::TypeRegistry::RegisterType<NestedChildScrollRect>("NestedChildScrollRect");
+    engine::TypeRegistry::RegisterType<ButtonScale>("ButtonScale");
+    engine::TypeRegistry::RegisterType<ToggleButton>("ToggleButton");
+    engine::TypeRegistry::RegisterType<VibrateToggler>("VibrateToggler");
+    engine::TypeRegistry::RegisterType<Timer>("Timer");
+    engine::TypeRegistry::RegisterType<GetPointBar>("GetPointBar");
+    engine::TypeRegistry::RegisterType<JumpIcon>("JumpIcon");
+    engine::TypeRegistry::RegisterType<AudioManager>("AudioManager");
+    engine::TypeRegistry::RegisterType<AudioItem>("AudioItem");
+    engine::TypeRegistry::RegisterType<AudioSettingSlider>("AudioSettingSlider");
+    engine::TypeRegistry::RegisterType<AudioToggle>("AudioToggle");
+    engine::TypeRegistry::RegisterType<SpringAnimation>("SpringAnimation");
+    engine::TypeRegistry::RegisterType<AnimationEventTrigger>("AnimationEventTrigger");
+    engine::TypeRegistry::RegisterType<YoYoAnimation>("YoYoAnimation");
+    engine::TypeRegistry::RegisterType<ComplexYoyoAnimation>("ComplexYoyoAnimation");
+    engine::TypeRegistry::RegisterType<ClockWiseAnimation>("ClockWiseAnimation");
+    engine::TypeRegistry::RegisterType<SpinningAnim>("SpinningAnim");
+    engine::TypeRegistry::RegisterType<ScaleAnim>("ScaleAnim");
+    engine::TypeRegistry::RegisterType<ShakingAnim>("ShakingAnim");
+    engine::TypeRegistry::RegisterType<LoadingTextAnim>("LoadingTextAnim");
+    engine::TypeRegistry::RegisterType<ClickTutorial>("ClickTutorial");
+    engine::TypeRegistry::RegisterType<TutorialHoleController>("TutorialHoleController");
+    engine::TypeRegistry::RegisterType<ColoringAnim>("ColoringAnim");
+    engine::TypeRegistry::RegisterType<FadingSpriteRenderer>("FadingSpriteRenderer");
+    engine::TypeRegistry::RegisterType<MaterialOffsetAnim>("MaterialOffsetAnim");
+    engine::TypeRegistry::RegisterType<BGLoop>("BGLoop");
+    engine::TypeRegistry::RegisterType<AutoMatchCanvas>("AutoMatchCanvas");
+    engine::TypeRegistry::RegisterType<UpdateCanvasSafeSize>("UpdateCanvasSafeSize");
+    engine::TypeRegistry::RegisterType<FpsLogger>("FpsLogger");
+    engine::TypeRegistry::RegisterType<ImageFillFollow>("ImageFillFollow");
+    engine::TypeRegistry::RegisterType<ToggleAlphaGroup>("ToggleAlphaGroup");
+    engine::TypeRegistry::RegisterType<Speech>("Speech");
+    engine::TypeRegistry::RegisterType<TransformFollowerManager>("TransformFollowerManager");
+    engine::TypeRegistry::RegisterType<TransformFollowerUI>("TransformFollowerUI");
+    engine::TypeRegistry::RegisterType<BasicFP>("BasicFP");
+    engine::TypeRegistry::RegisterType<GUIController>("GUIController");
+    engine::TypeRegistry::RegisterType<Joystick>("Joystick");
+    engine::TypeRegistry::RegisterType<PoolObjects>("PoolObjects");
 }
-
-#undef REGISTER_COMPONENT
 
 }  // namespace ZemExtension

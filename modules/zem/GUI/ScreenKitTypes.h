@@ -2,8 +2,8 @@
 
 namespace ZemExtension {
 
-// Names the framework's screen, widget, animation and audio components for content files,
-// by their class names. Safe to call more than once.
+// Names the framework's screen, widget, animation, audio, input and pool components for
+// content files, by their class names.
 void RegisterScreenKitTypes();
 
 }  // namespace ZemExtension

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace ZemExtension {
 
@@ -28,10 +27,6 @@ void ScrollSnapRect::Fields(engine::FieldVisitor& v) {
     v.Field("hideTransitionButton", hideTransitionButton);
     v.Field("autoInit", autoInit);
     v.Field("_showPageSelection", _showPageSelection);
-}
-
-void ScrollSnapRect::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 void ScrollSnapRect::Awake() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -72,9 +72,6 @@ public:
     const std::vector<engine::Vector2>& PagePositions() const { return _pagePositions; }
 
     void Fields(engine::FieldVisitor& v);
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Routine RealTimeGlide();

@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/TransitionGUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/Tweens.h"
 
 namespace ZemExtension {
@@ -45,10 +44,6 @@ engine::Routine TransitionGUI::Transition() {
     curtain->gameObject().SetActive(false);
     isShowing = false;
     settings.CallbackFinish();
-}
-
-void TransitionGUI::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

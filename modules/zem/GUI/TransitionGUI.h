@@ -1,8 +1,8 @@
 #pragma once
 // A full-screen curtain that fades in, holds and fades out on real time, with a callback at
 // each stage.
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "modules/zem/Extensions/Singleton.h"
@@ -28,9 +28,6 @@ public:
         v.Field("timeClose", timeClose);
         v.Field("curtain", curtain);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Routine Transition();

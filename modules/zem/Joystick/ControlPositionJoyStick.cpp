@@ -1,6 +1,5 @@
 #include "modules/zem/Joystick/ControlPositionJoyStick.h"
 
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -14,10 +13,6 @@ engine::Event<engine::Vector2>& ControlPositionJoyStick::OnChangeMoveInput() {
 engine::Event<>& ControlPositionJoyStick::OnStartTouch() {
     static engine::Event<> event;
     return event;
-}
-
-void ControlPositionJoyStick::RemapReferences(const engine::CloneMap& map) {
-    RemapFieldReferences(*this, map);
 }
 
 void ControlPositionJoyStick::Awake() {

@@ -46,8 +46,6 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
 protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
     virtual void Init() {}
     virtual void OnPointerUpCallback() {}
     virtual void OnPointerDownCallback() {}

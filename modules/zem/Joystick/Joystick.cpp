@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace ZemExtension {
@@ -30,10 +29,6 @@ void Joystick::SetHandleRange(float value) {
 
 void Joystick::SetDeadZone(float value) {
     deadZone = std::abs(value);
-}
-
-void Joystick::RemapReferences(const engine::CloneMap& map) {
-    RemapFieldReferences(*this, map);
 }
 
 void Joystick::Awake() {

@@ -3,9 +3,9 @@
 // (length at most 1) with a handle range, a dead zone, axis restriction and snapping.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
@@ -66,8 +66,6 @@ public:
     }
 
 protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
     // radius: half the background's size, canvas units.
     virtual void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                              engine::Camera* cam);

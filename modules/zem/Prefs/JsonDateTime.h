@@ -2,7 +2,7 @@
 // The saved form of a date: the record {"value":N}, N the date's binary form.
 #include <cstdint>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/Common/DateTime.h"
 
 namespace ZemExtension {

@@ -1,8 +1,8 @@
 #pragma once
 // One entry of the level-select sample: shows its level number.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/Text.h"
 #include "modules/zem/Samples/SelectLevelItemData.h"
 
@@ -17,9 +17,6 @@ public:
     }
 
     void Fields(engine::FieldVisitor& v) { v.Field("levelText", levelText); }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override { RemapFieldReferences(*this, map); }
 };
 
 }  // namespace ZemExtension

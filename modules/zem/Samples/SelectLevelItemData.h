@@ -2,7 +2,7 @@
 // The level-select sample's records.
 #include <vector>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace ZemExtension {
 

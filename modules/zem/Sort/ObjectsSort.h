@@ -1,7 +1,7 @@
 #pragma once
 // Lays its children out in a row along the chosen axes (the same step on each).
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/Sort/SortExtension.h"
 
 namespace ZemExtension {

@@ -2,11 +2,13 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraCollider.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -15,11 +17,8 @@ namespace {
 class AuthoredRigTest : public testing::EngineFixture {
 protected:
     AuthoredRigTest() {
-        TypeRegistry::RegisterComponent<Camera>("Camera");
-        TypeRegistry::RegisterComponent<CameraBrain>("CameraBrain");
-        TypeRegistry::RegisterComponent<VirtualCamera>("VirtualCamera");
-        TypeRegistry::RegisterComponent<ThirdPersonFollow>("ThirdPersonFollow");
-        TypeRegistry::RegisterComponent<CameraCollider>("CameraCollider");
+        RegisterRenderTypes();
+        RegisterCameraTypes();
     }
 };
 

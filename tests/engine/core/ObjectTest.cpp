@@ -29,10 +29,9 @@ public:
     Ref<GameObject> outside;
     int value = 0;
 
-protected:
-    void RemapReferences(const CloneMap& map) override {
-        child = map.Remap(child);
-        outside = map.Remap(outside);
+    void Fields(FieldVisitor& v) {
+        v.Field("child", child);
+        v.Field("outside", outside);
     }
 };
 

@@ -2,7 +2,7 @@
 // Engine on the manual clock, content from fixtures/, and the small types the files use.
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
-#include "engine/data/RemapFieldReferences.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
@@ -46,19 +46,16 @@ public:
         v.Field("item", item);
     }
     void Awake() override { ++awakened; }
-
-protected:
-    void RemapReferences(const CloneMap& map) override { RemapFieldReferences(*this, map); }
 };
 
 class ContentFixture : public EngineFixture {
 protected:
     ContentFixture() {
         Application::SetContentPath(DATA_FIXTURES);
-        TypeRegistry::RegisterComponent<Hinge>("Hinge");
-        TypeRegistry::RegisterComponent<Linker>("Linker");
-        TypeRegistry::RegisterAsset<ItemData>("ItemData");
-        TypeRegistry::RegisterAsset<ItemList>("ItemList");
+        TypeRegistry::RegisterType<Hinge>("Hinge");
+        TypeRegistry::RegisterType<Linker>("Linker");
+        TypeRegistry::RegisterType<ItemData>("ItemData");
+        TypeRegistry::RegisterType<ItemList>("ItemList");
     }
     ~ContentFixture() override {
         Resources::UnloadAll();

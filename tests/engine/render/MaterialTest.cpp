@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ TEST_F(MaterialTest, AnInstantiatedRendererDoesNotShareTheOriginalsCopy) {
 
 TEST_F(MaterialTest, AMaterialAssetLoadsItsPropertiesByName) {
     Application::SetContentPath(RENDER_FIXTURES);
-    TypeRegistry::RegisterAsset<Material>("Material");
+    RegisterRenderTypes();
     auto highlight = Resources::Load<Material>("Materials/Highlight");
     ASSERT_NE(highlight, nullptr);
 

@@ -2,7 +2,7 @@
 // Matches the canvas scaler to the height on screens wider than the design ratio, else to
 // the width. Once, when created.
 #include "engine/core/Behaviour.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace ZemExtension {
 

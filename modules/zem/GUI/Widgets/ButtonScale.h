@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/Button.h"
 
 namespace ZemExtension {

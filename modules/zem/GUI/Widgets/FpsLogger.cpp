@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/Widgets/FpsLogger.h"
 
 #include "engine/core/Time.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace ZemExtension {
 
@@ -18,10 +17,6 @@ void FpsLogger::Update() {
         fpsCount = 0;
         nextTime = engine::Time::GameTime() + 1;
     }
-}
-
-void FpsLogger::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

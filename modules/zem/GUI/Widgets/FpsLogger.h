@@ -3,8 +3,8 @@
 // goodFps.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Text.h"
 
 namespace ZemExtension {
@@ -26,9 +26,6 @@ public:
         v.Field("badFpsColor", badFpsColor);
         v.Field("goodFps", goodFps);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     int fpsCount = 0;

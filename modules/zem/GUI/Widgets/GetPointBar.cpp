@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -84,10 +83,6 @@ void GetPointBar::DestinationSpring() {
     iconSeq = engine::Tweens::NewSequence();
     iconSeq.Append(engine::Tweens::Scale(icon, 1.3f, 0.1f)).Append(engine::Tweens::Scale(icon, 1.0f, 0.2f));
     iconSeq.SetUpdate(engine::TweenUpdate::Unscaled).SetTarget(*target);
-}
-
-void GetPointBar::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -36,9 +36,6 @@ public:
         v.Field("totalTimeRoot", totalTimeRoot);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     engine::Routine Fly(int quantities, engine::Vector3 position, std::function<void()> stepFinish,
                         std::function<void()> finish);

@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/Widgets/ImageFillFollow.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ZemExtension {
@@ -12,10 +11,6 @@ void ImageFillFollow::Update() {
     if (!rect || !imageRect) return;
     const float width = imageRect->Size().x;
     rect->SetAnchoredPosition({width * followImage->FillAmount() - width * 0.5f, 0});
-}
-
-void ImageFillFollow::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

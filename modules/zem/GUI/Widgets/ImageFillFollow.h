@@ -1,8 +1,8 @@
 #pragma once
 // Rides the fill edge of a horizontally filled bar anchored at its centre.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Image.h"
 
 namespace ZemExtension {
@@ -14,9 +14,6 @@ public:
     void Update() override;
 
     void Fields(engine::FieldVisitor& v) { v.Field("followImage", followImage); }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

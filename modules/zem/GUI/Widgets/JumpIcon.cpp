@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,10 +36,6 @@ void JumpIcon::Jump(engine::Vector3 collectPosition, engine::Transform& point, f
                     if (finish) finish();
                 });
         });
-}
-
-void JumpIcon::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -25,9 +25,6 @@ public:
         v.Field("iconImage", iconImage);
         v.Field("timeCollect", timeCollect);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

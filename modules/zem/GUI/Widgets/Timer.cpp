@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/Widgets/Timer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "modules/zem/Common/DateTimeExtension.h"
 #include "modules/zem/Extensions/ZemEManager.h"
 
@@ -46,10 +45,6 @@ std::string Timer::GetCountDownFormat(int second, TimerType type) {
         default:
             return std::to_string(second);
     }
-}
-
-void Timer::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

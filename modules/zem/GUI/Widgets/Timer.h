@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "modules/zem/GUI/Widgets/TimerType.h"
 
@@ -35,9 +35,6 @@ public:
         v.Field("type", type);
         v.Field("countDownText", countDownText);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     static engine::Routine Run(engine::Ref<Timer> self, std::function<void()> finish);

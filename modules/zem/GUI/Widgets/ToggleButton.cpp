@@ -1,7 +1,6 @@
 #include "modules/zem/GUI/Widgets/ToggleButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace ZemExtension {
 
@@ -30,10 +29,6 @@ void ToggleButton::ResetApearance() {
         }
         if (config.TitleText) config.TitleText->SetText(isActive ? config.ActiveTitle : config.DisableTitle);
     }
-}
-
-void ToggleButton::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

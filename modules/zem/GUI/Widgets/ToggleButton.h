@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,9 +56,6 @@ public:
         v.Field("configs", configs);
         v.Field("isActive", isActive);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Ref<engine::Button> button;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "modules/zem/Packages/Audio/AudioUltilities.h"
 #include "modules/zem/Packages/Audio/ZemAudioSettings.h"
 
@@ -125,10 +124,6 @@ void AudioManager::SetMixerVolume(std::string_view parameter, float value) {
 
 void AudioManager::ResetMixerVolumn(AudioMixerGroupType type) {
     SetMixerVolume(AudioUltilities::GetVolumnParamName(type), ZemAudioSettings::GetVolumn(type));
-}
-
-void AudioManager::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

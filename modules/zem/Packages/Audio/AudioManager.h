@@ -66,9 +66,6 @@ public:
         v.Field("buttonClickAudio", buttonClickAudio);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     int playingBGMusicID = 0;
     engine::Ref<AudioItem> bgAudioItem;

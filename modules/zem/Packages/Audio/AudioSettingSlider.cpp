@@ -1,6 +1,5 @@
 #include "modules/zem/Packages/Audio/AudioSettingSlider.h"
 
-#include "engine/data/RemapFieldReferences.h"
 #include "modules/zem/Packages/Audio/ZemAudioSettings.h"
 
 namespace ZemExtension {
@@ -10,10 +9,6 @@ void AudioSettingSlider::Start() {
     slider->onValueChanged.Subscribe(*this,
                                      [this](float value) { ZemAudioSettings::SetVolumn(mixerType, value); });
     slider->SetValueWithoutNotify(ZemAudioSettings::GetVolumn(mixerType));
-}
-
-void AudioSettingSlider::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -1,8 +1,8 @@
 #pragma once
 // A slider bound to one mixer group's saved volume.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Slider.h"
 #include "modules/zem/Packages/Audio/AudioMixerGroupType.h"
 
@@ -21,9 +21,6 @@ public:
         v.Field("mixerType", mixerType);
         v.Field("slider", slider);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

@@ -1,6 +1,6 @@
 #pragma once
 // A toggle bound to one mixer group's saved switch.
-#include "engine/data/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "modules/zem/GUI/Widgets/SettingToggle.h"
 #include "modules/zem/Packages/Audio/AudioMixerGroupType.h"
 #include "modules/zem/Packages/Audio/ZemAudioSettings.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "modules/zem/Extensions/ZemEManager.h"
@@ -70,10 +69,6 @@ void ClickTutorial::FinishTutorial() {
 
 void ClickTutorial::OnDisable() {
     FinishTutorial();
-}
-
-void ClickTutorial::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

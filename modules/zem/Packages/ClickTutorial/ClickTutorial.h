@@ -33,9 +33,6 @@ public:
         v.Field("handAnim", handAnim);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     std::function<void()> onFinish;
     engine::Ref<engine::Button> currentButton;

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/tween/Tweens.h"
 
 namespace ZemExtension {
@@ -68,10 +67,6 @@ void Speech::FinishConversation() {
     onFinishConversation = nullptr;
     if (finish) finish();
     gameObject().SetActive(false);
-}
-
-void Speech::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

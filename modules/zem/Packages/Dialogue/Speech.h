@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,9 +36,6 @@ public:
         v.Field("timeDoText", timeDoText);
         v.Field("maxTimeWait", maxTimeWait);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     void ShowText(std::string text);

@@ -1,7 +1,6 @@
 #include "modules/zem/Packages/Followers/TransformFollowerManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace ZemExtension {
@@ -30,10 +29,6 @@ engine::Vector3 TransformFollowerManager::GetWorldPos(const engine::RectTransfor
     const engine::Vector2 local = GetAnchorPos(parent, world);
     const engine::Vector3 origin = parent.transform().Position();
     return {origin.x + local.x, origin.y + local.y, origin.z};
-}
-
-void TransformFollowerManager::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

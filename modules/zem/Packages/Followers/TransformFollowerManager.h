@@ -36,9 +36,6 @@ public:
         v.Field("mainCavas", mainCavas);
     }
 
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
-
 private:
     engine::Ref<engine::Camera> mCamera;
 };

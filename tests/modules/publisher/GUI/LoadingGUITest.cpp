@@ -5,12 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/GUI/LoadingGUI.h"
+#include "modules/publisher/PublisherTypes.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
 #include "modules/zem/GUI/GUIController.h"
 #include "tests/modules/publisher/PublisherFixture.h"
@@ -84,10 +83,8 @@ protected:
     LoadingTemplateTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
                                             "../../../../content");
-        engine::TypeRegistry::RegisterComponent<LoadingGUI>("LoadingGUI");
-        engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
-        engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
-        engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
+        engine::RegisterUiTypes();
+        RegisterPublisherTypes();
     }
     ~LoadingTemplateTest() override {
         engine::Resources::UnloadAll();

@@ -10,11 +10,11 @@
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTypes.h"
 #include "modules/zem/Extensions/ZemEManager.h"
 #include "modules/zem/GUI/BasePauseGUI.h"
 #include "modules/zem/GUI/GUIController.h"
-#include "modules/zem/GUI/GraphicFade.h"
+#include "modules/zem/GUI/ScreenKitTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ZemExtension {
@@ -37,11 +37,9 @@ class GUIControllerTest : public engine::testing::EngineFixture {
 protected:
     GUIControllerTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "fixtures");
-        engine::TypeRegistry::RegisterComponent<TestPausePopup>("TestPausePopup");
-        engine::TypeRegistry::RegisterComponent<GUIAnim>("GUIAnim");
-        engine::TypeRegistry::RegisterComponent<GraphicFade>("GraphicFade");
-        engine::TypeRegistry::RegisterComponent<engine::CanvasGroup>("CanvasGroup");
-        engine::TypeRegistry::RegisterComponent<engine::Button>("Button");
+        engine::TypeRegistry::RegisterType<TestPausePopup>("TestPausePopup");
+        engine::RegisterUiTypes();
+        RegisterScreenKitTypes();
         BasePopupGUI::OpeningCount = 0;
         journal = &lines;
     }

@@ -9,11 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "modules/zem/Extensions/ZemEManager.h"
 #include "modules/zem/GUI/GUIController.h"
 #include "modules/zem/GUI/RateGUI.h"
@@ -30,12 +30,7 @@ protected:
     ScreenTemplatesTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
                                             "../../../../content");
-        engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
-        engine::TypeRegistry::RegisterComponent<engine::CanvasGroup>("CanvasGroup");
-        engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
-        engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
-        engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
-        engine::TypeRegistry::RegisterComponent<engine::Button>("Button");
+        engine::RegisterUiTypes();
         RegisterScreenKitTypes();
     }
     ~ScreenTemplatesTest() override {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/EngineTypes.h"
+#include "app/ContentTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -23,16 +23,16 @@ namespace {
 static_assert(Reflected<RectTransform> && Reflected<Image> && Reflected<Text> && Reflected<Button> &&
               Reflected<CanvasGroup>);
 
-class EngineTypesTest : public testing::EngineFixture {
+class ContentTypesTest : public testing::EngineFixture {
 protected:
-    EngineTypesTest() {
-        RegisterEngineTypes();
+    ContentTypesTest() {
+        RegisterContentTypes();
         Application::SetContentPath(APP_FIXTURES);
     }
-    ~EngineTypesTest() override { Application::SetContentPath({}); }
+    ~ContentTypesTest() override { Application::SetContentPath({}); }
 };
 
-TEST_F(EngineTypesTest, AScreenTemplateBuildsWithItsLayoutAndReferences) {
+TEST_F(ContentTypesTest, AScreenTemplateBuildsWithItsLayoutAndReferences) {
     LogCapture log;
     auto screen = Resources::Load<Template>("GUI/Panel");
     ASSERT_NE(screen, nullptr);
@@ -55,7 +55,7 @@ TEST_F(EngineTypesTest, AScreenTemplateBuildsWithItsLayoutAndReferences) {
     EXPECT_EQ(label->Alignment(), TextAnchor::MiddleCenter);
 }
 
-TEST_F(EngineTypesTest, APhysicsTemplateKeepsItsShapesAndBodySettings) {
+TEST_F(ContentTypesTest, APhysicsTemplateKeepsItsShapesAndBodySettings) {
     auto crate = Resources::Load<Template>("Prefabs/Crate");
     ASSERT_NE(crate, nullptr);
     GameObject* copy = Instantiate(crate->Root());

@@ -14,12 +14,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/EnumValues.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "engine/data/Asset.h"
 
 namespace engine {
 
