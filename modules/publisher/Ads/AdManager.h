@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Routine.h"
 #include "engine/services/AdService.h"
 #include "modules/publisher/Ads/AdManagerConfig.h"
@@ -22,6 +23,14 @@ public:
     AdManagerConfig AndroidConfigs;
     AdsRemoteSetting RemoteSettings;  // authored start value until a record is saved
     bool IsHideBanner = false;
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("IsCheating", IsCheating);
+        v.Field("showLog", showLog);
+        v.Field("AndroidConfigs", AndroidConfigs);
+        v.Field("RemoteSettings", RemoteSettings);
+        v.Field("IsHideBanner", IsHideBanner);
+    }
 
     // Ad type ("interstitial", "rewarded", "aoa"), placement, whether an ad was ready.
     static engine::Event<const std::string&, const std::string&, bool>& OnCallShowAds();

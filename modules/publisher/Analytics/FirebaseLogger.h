@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "modules/zem/Extensions/Singleton.h"
@@ -16,6 +17,11 @@ public:
     bool showLog = true;
     // Minutes of real time still to report this run, ascending.
     std::vector<int> engagementTimes{3, 5, 8, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 90, 120, 150};
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("showLog", showLog);
+        v.Field("engagementTimes", engagementTimes);
+    }
 
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, const engine::AnalyticsParameter& parameter);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/services/RemoteConfigService.h"
 #include "modules/publisher/RemoteConfig/RemoteValue.h"
@@ -18,7 +19,12 @@ class RemoteConfigManager : public ZemExtension::Singleton<RemoteConfigManager> 
 public:
     bool showLog = true;
     bool autoInit = true;
-    std::map<std::string, engine::RemoteDefault> defaults;
+    std::map<std::string, engine::RemoteDefault> defaults;  // filled by the bound members
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("showLog", showLog);
+        v.Field("autoInit", autoInit);
+    }
 
     // Raised at the end of every fetch chain, just before IsFetchedDatas is set.
     static engine::Event<>& OnFetchComplete();
