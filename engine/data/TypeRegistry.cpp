@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, ComponentType, std::less<>>& ComponentTypes() {
+std::map<std::string, ComponentType, std::less<>>& ComponentTable() {
     static std::map<std::string, ComponentType, std::less<>> types;
     return types;
 }
@@ -20,7 +20,7 @@ std::map<std::string, std::shared_ptr<DataAsset> (*)(), std::less<>>& AssetTypes
 
 void TypeRegistry::AddComponentType(ComponentType type) {
     std::string name = type.name;
-    ComponentTypes().insert_or_assign(std::move(name), std::move(type));
+    ComponentTable().insert_or_assign(std::move(name), std::move(type));
 }
 
 void TypeRegistry::AddAssetType(std::string name, std::shared_ptr<DataAsset> (*create)()) {
@@ -28,8 +28,15 @@ void TypeRegistry::AddAssetType(std::string name, std::shared_ptr<DataAsset> (*c
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) {
-    auto found = ComponentTypes().find(name);
-    return found == ComponentTypes().end() ? nullptr : &found->second;
+    auto found = ComponentTable().find(name);
+    return found == ComponentTable().end() ? nullptr : &found->second;
+}
+
+std::vector<const ComponentType*> TypeRegistry::ComponentTypes() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : ComponentTable())
+        types.push_back(&type);
+    return types;
 }
 
 std::shared_ptr<DataAsset> TypeRegistry::CreateAsset(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/DataAsset.h"
@@ -25,6 +26,8 @@ public:
     static void RegisterType(std::string name);
 
     static const ComponentType* FindComponent(std::string_view name);
+    // Every registered component type, by name.
+    static std::vector<const ComponentType*> ComponentTypes();
     static std::shared_ptr<DataAsset> CreateAsset(std::string_view name);  // null when unknown
 
 private:
