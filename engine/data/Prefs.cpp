@@ -13,6 +13,7 @@ namespace {
 
 struct Store {
     bool opened = false;
+    bool inMemory = false;                    // the store tests ask for
     std::unique_ptr<PrefsDatabase> database;  // null: memory only
     PrefsMirror mirror;
 };
@@ -35,10 +36,11 @@ const T* Find(std::string_view key) {
     return found ? std::get_if<T>(found) : nullptr;
 }
 
-void Set(std::string_view key, PrefValue value) {
+bool Set(std::string_view key, PrefValue value) {
     Store& store = OpenStore();
-    if (store.database) store.database->Write(key, value);
+    if (store.database && !store.database->Write(key, value)) return false;
     store.mirror.Set(key, std::move(value));
+    return store.database || store.inMemory;
 }
 
 }  // namespace
@@ -58,16 +60,16 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
-    Set(key, value);
+bool Prefs::SetInt(std::string_view key, int value) {
+    return Set(key, value);
 }
 
-void Prefs::SetFloat(std::string_view key, float value) {
-    Set(key, value);
+bool Prefs::SetFloat(std::string_view key, float value) {
+    return Set(key, value);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Set(key, std::string(value));
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -75,17 +77,20 @@ bool Prefs::HasKey(std::string_view key) {
     return store.mirror.Find(key) != nullptr;
 }
 
-void Prefs::DeleteKey(std::string_view key) {
+bool Prefs::DeleteKey(std::string_view key) {
     Store& store = OpenStore();
-    if (!store.mirror.Find(key)) return;
-    if (store.database) store.database->Delete(key);
-    store.mirror.Erase(key);
+    if (store.mirror.Find(key)) {
+        if (store.database && !store.database->Delete(key)) return false;
+        store.mirror.Erase(key);
+    }
+    return store.database || store.inMemory;
 }
 
-void Prefs::DeleteAll() {
+bool Prefs::DeleteAll() {
     Store& store = OpenStore();
-    if (store.database) store.database->DeleteAll();
+    if (store.database && !store.database->DeleteAll()) return false;
     store.mirror.Clear();
+    return store.database || store.inMemory;
 }
 
 void Prefs::Save() {
@@ -98,6 +103,7 @@ bool Prefs::OpenFile(const std::filesystem::path& file) {
     store.database.reset();
     store.mirror.Clear();
     store.opened = true;
+    store.inMemory = false;
     store.database = PrefsDatabase::Open(file);
     if (!store.database) {
         Log::Error("Prefs: keeping values in memory only; they will not be saved");
@@ -113,6 +119,7 @@ void Prefs::UseInMemoryStore() {
     store.database.reset();
     store.mirror.Clear();
     store.opened = true;
+    store.inMemory = true;
 }
 
 std::filesystem::path Prefs::DefaultFile() {

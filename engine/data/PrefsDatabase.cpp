@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// How long a write waits for a store held by another connection before it fails.
+constexpr int kBusyTimeoutMs = 1000;
+
 bool IsDamage(int code) {
     code &= 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -74,14 +77,22 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen(const std::filesystem::path& fi
     auto fail = [&](std::string_view what) {
         code = sqlite3_extended_errcode(db_);
         if (IsDamage(code)) return OpenResult::Damaged;
-        Log::Error(Format("Prefs: cannot open the store {0} ({1}: {2})", name_, what,
-                          db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+        if ((code & 0xff) == SQLITE_BUSY)
+            Log::Error(Format(
+                "Prefs: the store {0} is in use by another process of the game; it is not shared", name_));
+        else
+            Log::Error(Format("Prefs: cannot open the store {0} ({1}: {2})", name_, what,
+                              db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
         Close();
         return OpenResult::Failed;
     };
     if (code != SQLITE_OK) return fail("open");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // One process at a time: the exclusive lock is taken here and held until Close, so a
+    // second game on the same data folder is refused instead of overwriting this one's keys.
     // WAL with NORMAL sync: a commit survives the process being killed at any point.
     const char* setup =
+        "PRAGMA locking_mode=EXCLUSIVE;"
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
@@ -151,15 +162,17 @@ void PrefsDatabase::ReadAll(const std::function<void(std::string, PrefValue)>& v
     sqlite3_finalize(select);
 }
 
-void PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE)
-        Log::Error(Format("Prefs: {0} \"{1}\" failed in {2} ({3})", what, key, name_, sqlite3_errmsg(db_)));
+    if (code == SQLITE_DONE) return true;
+    Log::Error(Format("Prefs: {0} \"{1}\" failed in {2} ({3}); it is not saved", what, key, name_,
+                      sqlite3_errstr(code)));
+    return false;
 }
 
-void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* number = std::get_if<int>(&value))
         sqlite3_bind_int(upsert_, 2, *number);
@@ -169,16 +182,16 @@ void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    Run(upsert_, "writing", key);
+    return Run(upsert_, "writing", key);
 }
 
-void PrefsDatabase::Delete(std::string_view key) {
+bool PrefsDatabase::Delete(std::string_view key) {
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(delete_, "deleting", key);
+    return Run(delete_, "deleting", key);
 }
 
-void PrefsDatabase::DeleteAll() {
-    Run(deleteAll_, "deleting", "all keys");
+bool PrefsDatabase::DeleteAll() {
+    return Run(deleteAll_, "deleting", "all keys");
 }
 
 void PrefsDatabase::Checkpoint() {

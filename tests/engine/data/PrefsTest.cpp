@@ -1,14 +1,20 @@
 #include "engine/data/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -191,6 +197,92 @@ TEST_F(PrefsTest, InMemoryStoreStartsEmptyAndTouchesNoFile) {
     Reopen();
     EXPECT_FALSE(Prefs::HasKey("in-memory"));
     EXPECT_EQ(Prefs::GetInt("on-disk"), 1);
+}
+
+// A file system of a few dozen pages, private to this process, in place of the test's folder.
+class FullDiskTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno)
+                         << "); the full-disk case needs root";
+        mounted = true;
+    }
+    void TearDown() override {
+        Prefs::UseInMemoryStore();
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
+    }
+    bool mounted = false;
+};
+
+TEST_F(FullDiskTest, NoWriteIsReportedAsSavedThatTheNextOpenDoesNotFind) {
+    Reopen();
+    const std::string filler(1000, 'x');
+    std::map<std::string, std::string> saved;
+    std::set<std::string> deleted;
+    int refused = 0;
+    LogCapture log;
+    for (int i = 0; refused < 20 && i < 10000; ++i) {
+        std::string key = "key" + std::to_string(i);
+        if (Prefs::SetString(key, filler + key)) {
+            saved[key] = filler + key;
+        } else {
+            ++refused;
+            EXPECT_FALSE(Prefs::HasKey(key)) << "the mirror tells what the file holds";
+            EXPECT_TRUE(refused > 1 || log.Contains(LogLevel::Error, "\"" + key + "\"")) << "names the key";
+        }
+        // Deletions on the full disk too.
+        if (refused > 0 && !saved.empty()) {
+            const std::string earlier = saved.begin()->first;
+            if (Prefs::DeleteKey(earlier)) {
+                deleted.insert(earlier);
+                saved.erase(earlier);
+            } else {
+                EXPECT_TRUE(Prefs::HasKey(earlier));
+            }
+        }
+    }
+    ASSERT_GT(saved.size(), 10u) << "the disk filled before anything was written";
+    ASSERT_EQ(refused, 20) << "the disk never filled";
+
+    Reopen();
+    for (const auto& [key, value] : saved)
+        EXPECT_EQ(Prefs::GetString(key, "lost"), value) << key;
+    for (const std::string& key : deleted)
+        EXPECT_FALSE(Prefs::HasKey(key)) << key << " came back";
+}
+
+TEST_F(PrefsTest, ASecondProcessIsRefusedAndTheFirstKeepsItsStore) {
+    // The second process forks before the store opens: a connection must not cross a fork.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[1]);
+        char go;
+        if (read(ready[0], &go, 1) != 1) _exit(2);
+        LogCapture log;
+        bool refused = !Prefs::OpenFile(file) && log.Contains(LogLevel::Error, "in use by another process") &&
+                       !Prefs::SetInt("first", 10) && !Prefs::SetInt("gone", 20);
+        _exit(refused ? 0 : 1);
+    }
+    close(ready[0]);
+    Reopen();
+    Prefs::SetInt("first", 1);
+    Prefs::SetInt("gone", 2);
+    EXPECT_TRUE(Prefs::DeleteKey("gone"));
+    ASSERT_EQ(write(ready[1], "g", 1), 1);
+    close(ready[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process shared the store";
+    Prefs::SetInt("after", 3);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("first"), 1);
+    EXPECT_EQ(Prefs::GetInt("after"), 3);
+    EXPECT_FALSE(Prefs::HasKey("gone")) << "a deleted key came back";
 }
 
 }  // namespace
