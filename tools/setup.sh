@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libstb-dev fonts-dejavu-core
   libcurl4-openssl-dev
   libgl-dev xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 missing=()

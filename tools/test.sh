@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds both presets (plain and sanitized) and runs every test on each.
+# Builds both presets (plain and sanitized) and runs every test on each, then runs each fuzz
+# target briefly and each benchmark briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,9 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+echo "== fuzz targets (20 s each)"
+tools/fuzz.sh 20
 
 echo "== benchmarks (brief run)"
 for b in build/default/bench/*/bench_*; do
