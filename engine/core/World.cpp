@@ -265,7 +265,7 @@ void World::RunDestroyHooks(GameObject& go) {
     }
 }
 
-void World::DestroyGameObject(GameObject& go) {
+bool World::Retire(GameObject& go) {
     Ref<GameObject> alive(&go);
     if (go.IsLive() && go.activeInHierarchy_) {
         std::vector<Ref<GameObject>> tree;
@@ -279,9 +279,13 @@ void World::DestroyGameObject(GameObject& go) {
             if (g) Sleep(*g);
         }
     }
-    if (!alive) return;
+    if (!alive) return false;
     RunDestroyHooks(go);
-    if (!alive) return;
+    return static_cast<bool>(alive);
+}
+
+void World::DestroyGameObject(GameObject& go) {
+    if (!Retire(go)) return;
     Transform* parent = go.transform_->parent_;
     auto* list = parent ? &parent->children_ : (go.scene_ ? &go.scene_->roots_ : nullptr);
     if (!list) return;  // a template root belongs to whoever holds it
@@ -320,8 +324,16 @@ void World::DestroySceneObjects(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())
         roots.emplace_back(root);
     for (auto& root : roots) {
-        if (root) DestroyGameObject(*root);
+        if (root) Retire(*root);
     }
+    // Freed together once every hook has run: taken out of the list one by one, each root
+    // would move all the roots after it.
+    std::vector<std::unique_ptr<GameObject>> kept, retired;
+    for (auto& root : scene.roots_)
+        (root->dying_ ? retired : kept).push_back(std::move(root));
+    scene.roots_ = std::move(kept);
+    for (auto& root : retired)
+        root.reset();
 }
 
 void World::EndFrame() {

@@ -59,6 +59,8 @@ private:
     void Unregister(Behaviour& b);
     void MergeRegistrations();
     void QueueStart(Behaviour& b);
+    // Sleeps go's tree and runs its destroy hooks; false when they destroyed it already.
+    bool Retire(GameObject& go);
     void DestroyGameObject(GameObject& go);
     void DestroyComponent(Component& component);
     void RunDestroyHooks(GameObject& go);

@@ -62,6 +62,24 @@ TEST_F(LifecycleTest, FirstSceneHookRunsOnceAfterCreationHooksAndBeforeStart) {
                                                "A.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, UnloadRunsEachRootsHooksInOrderThenFreesThemAll) {
+    engine.Scenes().Register("Level", [](Scene&) {
+        for (const char* name : {"A", "B", "C"})
+            GameObject::Create(name)->AddComponent<Recorder>();
+    });
+    engine.Scenes().Register("Empty", [](Scene&) {});
+    engine.Scenes().LoadScene("Level");
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : engine.Scenes().ActiveScene().GetRootGameObjects())
+        roots.emplace_back(root);
+    calls.clear();
+    engine.Scenes().LoadScene("Empty");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy",
+                                               "C.OnDisable", "C.OnDestroy"}));
+    for (const auto& root : roots)
+        EXPECT_FALSE(root);
+}
+
 class Spawner : public Behaviour {
 public:
     void Update() override {
