@@ -4,6 +4,7 @@
 // Read per item: the frame time divided by the count. The ratios print at the end.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,7 +145,7 @@ void BM_FrameWithRunningRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameWithRunningRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A scene of that many roots, each with one behaviour, loaded, run for a frame and unloaded
-// by loading an empty one.
+// by loading an empty one. per_root is the whole cycle's, unload_per_root the unload's alone.
 void BM_LoadAndUnloadScene(benchmark::State& state) {
     Engine engine(std::make_unique<ManualClock>());
     const auto count = state.range(0);
@@ -154,12 +155,17 @@ void BM_LoadAndUnloadScene(benchmark::State& state) {
             GameObject::Create("Root")->AddComponent<Spinner>();
     });
     scenes.Register("Empty", [](Scene&) {});
+    double unloadSeconds = 0;
     for (auto _ : state) {
         scenes.LoadScene("Roots");
         engine.Step(0.001);  // their starts and one frame, as a loaded scene has
+        const auto start = std::chrono::steady_clock::now();
         scenes.LoadScene("Empty");
+        unloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     SetTimePerItem(state, count, "per_root");
+    state.counters["unload_per_root"] =
+        unloadSeconds / static_cast<double>(state.iterations()) / static_cast<double>(count);
 }
 BENCHMARK(BM_LoadAndUnloadScene)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
