@@ -4,59 +4,38 @@
 
 namespace engine {
 
+// Constant-initialized, so that they exist before any object and the look-up every handle
+// makes needs no first-use guard.
+constinit std::vector<Object::Slot> Object::slots_;
+
 namespace {
-// Slots of live objects; a freed slot's generation moves on so old handles miss.
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-struct Registry {
-    std::vector<Slot> slots;  // slot 0 stays empty, the null handle (made by the first Acquire)
-    std::vector<uint32_t> free;
-    int nextInstanceId = 1;
-};
-
-// Constant-initialized, so that it exists before any object and the look-up every handle makes
-// needs no first-use guard.
-constinit Registry registry;
-
-Registry& Objects() {
-    return registry;
-}
-
-ObjectHandle Acquire(Object* object) {
-    Registry& r = Objects();
-    if (r.slots.empty()) r.slots.emplace_back();
-    uint32_t index;
-    if (!r.free.empty()) {
-        index = r.free.back();
-        r.free.pop_back();
-    } else {
-        index = static_cast<uint32_t>(r.slots.size());
-        r.slots.emplace_back();
-    }
-    r.slots[index].object = object;
-    return {index, r.slots[index].generation};
-}
+constinit std::vector<uint32_t> freeSlots;
+constinit int nextInstanceId = 1;
 }  // namespace
 
-Object::Object() : handle_(Acquire(this)), instanceId_(Objects().nextInstanceId++) {}
+ObjectHandle Object::Acquire(Object* object) {
+    if (slots_.empty()) slots_.emplace_back();
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = object;
+    return {index, slots_[index].generation};
+}
+
+Object::Object() : handle_(Acquire(this)), instanceId_(nextInstanceId++) {}
 
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-    Slot& slot = Objects().slots[handle_.index];
+    Slot& slot = slots_[handle_.index];
     slot.object = nullptr;
     ++slot.generation;
-    Objects().free.push_back(handle_.index);
-}
-
-Object* Object::Resolve(ObjectHandle handle) {
-    const Registry& r = Objects();
-    if (handle.index == 0 || handle.index >= r.slots.size()) return nullptr;
-    const Slot& slot = r.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
+    freeSlots.push_back(handle_.index);
 }
 
 }  // namespace engine

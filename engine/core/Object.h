@@ -3,6 +3,7 @@
 // Handles (Ref<T>) read null once the object is gone; the object never dangles through them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,10 +30,24 @@ public:
     // The name used in log lines.
     virtual std::string DebugName() const = 0;
 
-    // The live object behind a handle, or null once it is gone.
-    static Object* Resolve(ObjectHandle handle);
+    // The live object behind a handle, or null once it is gone. Inline: every Ref read and
+    // every tween's target check comes through here each frame.
+    static Object* Resolve(ObjectHandle handle) {
+        // Slot 0 holds no object, so the null handle needs no test of its own.
+        if (handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
 private:
+    // A live object's slot; a freed slot's generation moves on so old handles miss.
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot> slots_;  // [0] stays empty: the null handle (made by the first object)
+    static ObjectHandle Acquire(Object* object);
+
     friend class World;
     ObjectHandle handle_;
     int instanceId_;

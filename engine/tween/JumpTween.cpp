@@ -19,7 +19,7 @@ float JumpTween::SpeedDistance() const {
     return Vec3::Distance(start_, end_);
 }
 
-void JumpTween::Apply(float eased, int loop, bool) {
+void JumpTween::Apply(float eased, int loop, bool, Object* liveTarget) {
     const Vector3 change = end_ - start_;
     const Vector3 from = start_ + change * static_cast<float>(Increments(loop));
     Vector3 position = from + change * eased;
@@ -27,7 +27,7 @@ void JumpTween::Apply(float eased, int loop, bool) {
     const float jumpsDone = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(jumps_);
     const float inJump = jumpsDone - std::floor(jumpsDone);
     if (eased < 1) position.y += power_ * 4 * inJump * (1 - inJump);
-    position_.Set(position);
+    position_.Set(position, liveTarget);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
 private:
     void Startup() override;
     float SpeedDistance() const override;
-    void Apply(float eased, int loop, bool backwards) override;
+    void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
 
     TransformChannel position_;
     Vector3 start_{};

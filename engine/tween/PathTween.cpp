@@ -17,10 +17,10 @@ PathTween::PathTween(TransformChannel position, std::vector<Vector3> waypoints, 
     duration = seconds;
 }
 
-void PathTween::Apply(float eased, int loop, bool backwards) {
+void PathTween::Apply(float eased, int loop, bool backwards, Object* liveTarget) {
     if (path_.WaypointCount() == 0) return;
     const float distance = std::clamp(eased, 0.0f, 1.0f) * path_.Length();
-    position_.Set(path_.PointAt(distance) + loopOffset_ * static_cast<float>(Increments(loop)));
+    position_.Set(path_.PointAt(distance) + loopOffset_ * static_cast<float>(Increments(loop)), liveTarget);
     Announce(Reached(distance, backwards), backwards);
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     float SpeedDistance() const override { return path_.Length(); }
-    void Apply(float eased, int loop, bool backwards) override;
+    void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
     int Reached(float distance, bool backwards) const;
     void Announce(int reached, bool backwards);
 

@@ -40,7 +40,7 @@ void SequenceCore::Grow(double end) {
     duration = std::max(duration, static_cast<float>(end));
 }
 
-void SequenceCore::Apply(float eased, int loop, bool backwards) {
+void SequenceCore::Apply(float eased, int loop, bool backwards, Object*) {
     if (loop != shownLoop_) {
         shownLoop_ = loop;
         shown_ = -1;

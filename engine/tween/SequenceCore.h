@@ -32,7 +32,7 @@ private:
     };
 
     void Grow(double end);
-    void Apply(float eased, int loop, bool backwards) override;
+    void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
     void Ended(bool quietly) override;
 
     std::vector<Child> children_;

@@ -30,7 +30,7 @@ TextTween::TextTween(Setter setter, std::string text, float seconds, bool richTe
     }
 }
 
-void TextTween::Apply(float eased, int, bool) {
+void TextTween::Apply(float eased, int, bool, Object*) {
     const int units = static_cast<int>(unitEnds_.size());
     const int count =
         eased >= 1 ? units : std::clamp(static_cast<int>(eased * static_cast<float>(units)), 0, units);

@@ -18,7 +18,7 @@ public:
 
 private:
     float SpeedDistance() const override { return static_cast<float>(unitEnds_.size()); }
-    void Apply(float eased, int loop, bool backwards) override;
+    void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
 
     Setter setter_;
     std::string text_;

@@ -3,10 +3,18 @@
 // calls: these run for every such tween every frame, where a pair of std::function calls
 // costs more than the write itself. Each reads its transform through a Ref, and the tween's
 // target check ends the tween once the transform is destroyed, so neither runs on a dead one.
+// Writes take the target the tween has already looked up this update: when that is the
+// channel's transform, as it is for the shortcuts, the Ref is not looked up a second time.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+// The channel's transform: the tween's live target when it is that one, else through its Ref.
+inline Transform& ChannelTransform(const Ref<Transform>& transform, Object* liveTarget) {
+    if (liveTarget && liveTarget->Handle() == transform.Handle()) return static_cast<Transform&>(*liveTarget);
+    return *transform;
+}
 
 enum class TransformProperty {
     Position,
@@ -38,8 +46,8 @@ public:
         return t.LocalScale();
     }
 
-    void Set(Vector3 v) const {
-        Transform& t = *transform_;
+    void Set(Vector3 v, Object* liveTarget = nullptr) const {
+        Transform& t = ChannelTransform(transform_, liveTarget);
         switch (property_) {
             case TransformProperty::Position:
                 return t.SetPosition(v);
@@ -66,7 +74,10 @@ public:
     RotationChannel(Transform& transform, bool local) : transform_(transform), local_(local) {}
 
     Quaternion Get() const { return local_ ? transform_->LocalRotation() : transform_->Rotation(); }
-    void Set(Quaternion q) const { local_ ? transform_->SetLocalRotation(q) : transform_->SetRotation(q); }
+    void Set(Quaternion q, Object* liveTarget = nullptr) const {
+        Transform& t = ChannelTransform(transform_, liveTarget);
+        local_ ? t.SetLocalRotation(q) : t.SetRotation(q);
+    }
 
 private:
     Ref<Transform> transform_;

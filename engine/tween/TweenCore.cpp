@@ -34,13 +34,13 @@ void TweenCore::Start() {
     Fire(onStart, "tween OnStart");
 }
 
-void TweenCore::ApplyAt(int loop, float progress) {
+void TweenCore::ApplyAt(int loop, float progress, Object* liveTarget) {
     const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     const float t = backwards ? 1 - progress : progress;
-    Apply(customEase ? customEase(t) : EaseValue(ease, t), loop, backwards);
+    Apply(customEase ? customEase(t) : EaseValue(ease, t), loop, backwards, liveTarget);
 }
 
-bool TweenCore::Render(double position) {
+bool TweenCore::Render(double position, Object* liveTarget) {
     const int lastLoop = loops < 0 ? -1 : std::max(loops, 1) - 1;
     const double loopLength = duration;
     const double perSecond = loopsPerSecond_;
@@ -52,7 +52,7 @@ bool TweenCore::Render(double position) {
         completedLoops_ = reached;
     }
     while (completedLoops_ < reached) {
-        ApplyAt(completedLoops_, 1);
+        ApplyAt(completedLoops_, 1, liveTarget);
         ++completedLoops_;
         if (completedLoops_ == lastLoop + 1) {
             Fire(onUpdate, "tween OnUpdate");
@@ -63,19 +63,20 @@ bool TweenCore::Render(double position) {
         if (!active_) return false;
     }
     if (loopLength <= 0) {  // an endless zero-length tween holds its end
-        ApplyAt(completedLoops_, 1);
+        ApplyAt(completedLoops_, 1, liveTarget);
         Fire(onUpdate, "tween OnUpdate");
         return false;
     }
     const double inLoop = position * perSecond - completedLoops_;
-    ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop, 0.0, 1.0)));
+    ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop, 0.0, 1.0)), liveTarget);
     Fire(onUpdate, "tween OnUpdate");
     return false;
 }
 
 void TweenCore::Advance(double dt) {
     if (!active_ || !playing_) return;
-    if (TargetGone()) {
+    Object* liveTarget;
+    if (!LookUpTarget(liveTarget)) {
         End(false);
         return;
     }
@@ -85,7 +86,7 @@ void TweenCore::Advance(double dt) {
         Start();
         if (!active_) return;
     }
-    if (Render(elapsed_ - delay) && active_) Finish();
+    if (Render(elapsed_ - delay, liveTarget) && active_) Finish();
 }
 
 void TweenCore::Finish() {
@@ -96,14 +97,15 @@ void TweenCore::Finish() {
 
 void TweenCore::Complete() {
     if (!active_) return;
-    if (TargetGone()) {
+    Object* liveTarget;
+    if (!LookUpTarget(liveTarget)) {
         End(false);
         return;
     }
     if (!started_) Start();
     if (!active_) return;
     const int lastLoop = loops < 0 ? completedLoops_ : std::max(loops, 1) - 1;
-    ApplyAt(lastLoop, 1);
+    ApplyAt(lastLoop, 1, liveTarget);
     completedLoops_ = lastLoop + 1;
     Fire(onUpdate, "tween OnUpdate");
     Fire(onStepComplete, "tween OnStepComplete");
@@ -122,17 +124,18 @@ void TweenCore::Restart() {
     elapsed_ = 0;
     completedLoops_ = 0;
     playing_ = true;
-    if (started_ && delay <= 0) ApplyAt(0, 0);
+    if (started_ && delay <= 0) ApplyAt(0, 0, Object::Resolve(target));
 }
 
 void TweenCore::SeekInSequence(double local) {
     // The time checks come before the target's look-up: most children are idle most frames.
     if (!active_ || local + EndSlack < delay) return;
     if (doneInSequence_ && local - delay + EndSlack >= FullDuration()) return;
-    if (TargetGone()) return;
+    Object* liveTarget;
+    if (!LookUpTarget(liveTarget)) return;
     if (!started_) Start();
     doneInSequence_ = false;
-    if (Render(local - delay)) {
+    if (Render(local - delay, liveTarget)) {
         doneInSequence_ = true;
         completed_ = true;
         Fire(onComplete, "tween OnComplete");

@@ -94,7 +94,8 @@ protected:
     // The distance that a speed-based tween covers (units of the value).
     virtual float SpeedDistance() const { return 0; }
     // Writes the value for eased progress e of loop `loop` (backwards on yoyo returns).
-    virtual void Apply(float eased, int loop, bool backwards) = 0;
+    // target: the live target, looked up once for this update (null when there is none).
+    virtual void Apply(float eased, int loop, bool backwards, Object* target) = 0;
     // After the tween has ended; quietly when its target was destroyed.
     virtual void Ended(bool /*quietly*/) {}
 
@@ -107,10 +108,15 @@ protected:
 
 private:
     void FireNow(const std::function<void()>& callback, const char* name);
+    // Looks the target up once for an update; false when it has been destroyed.
+    bool LookUpTarget(Object*& liveTarget) const {
+        liveTarget = Object::Resolve(target);
+        return liveTarget || target.index == 0;
+    }
     void Start();
-    void ApplyAt(int loop, float progress);
+    void ApplyAt(int loop, float progress, Object* liveTarget);
     // Shows position seconds after the delay; true once the last loop has ended.
-    bool Render(double position);
+    bool Render(double position, Object* liveTarget);
     void Finish();
 };
 

@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    void Apply(float eased, int loop, bool) override {
+    void Apply(float eased, int loop, bool, Object*) override {
         if (eased >= 1 && loop != calledLoop_) {
             calledLoop_ = loop;
             Fire(callback_, "delayed call");

@@ -73,7 +73,7 @@ struct FunctionAccess {
     std::function<void(T)> set;
 
     T Get() const { return get(); }
-    void Set(T v) const { set(v); }
+    void Set(T v, Object*) const { set(v); }
 };
 
 template <class T, class Access = FunctionAccess<T>>
@@ -103,15 +103,15 @@ private:
         }
     }
     float SpeedDistance() const override { return TweenMath<T>::Distance(start_, end_); }
-    void Apply(float eased, int loop, bool) override {
+    void Apply(float eased, int loop, bool, Object* liveTarget) override {
         const int turns = Increments(loop);
         if (turns == 0) {
-            access_.Set(Mix(eased));
+            access_.Set(Mix(eased), liveTarget);
             return;
         }
         const T change = TweenMath<T>::Change(start_, end_);
         const T from = TweenMath<T>::Add(start_, TweenMath<T>::Repeat(change, turns));
-        access_.Set(TweenMath<T>::Mix(from, TweenMath<T>::Add(from, change), eased));
+        access_.Set(TweenMath<T>::Mix(from, TweenMath<T>::Add(from, change), eased), liveTarget);
     }
 
     Access access_;

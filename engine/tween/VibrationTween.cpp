@@ -17,8 +17,8 @@ VibrationTween::VibrationTween(TransformChannel channel, Offset offset, float se
     ease = Ease::Linear;
 }
 
-void VibrationTween::Apply(float eased, int, bool) {
-    channel_.Set(start_ + offset_(std::clamp(eased, 0.0f, 1.0f)));
+void VibrationTween::Apply(float eased, int, bool, Object* liveTarget) {
+    channel_.Set(start_ + offset_(std::clamp(eased, 0.0f, 1.0f)), liveTarget);
 }
 
 VibrationTween::Offset VibrationTween::Punch(Vector3 punch, int vibrato, float elasticity) {

@@ -25,7 +25,7 @@ public:
 
 private:
     void Startup() override { start_ = channel_.Get(); }
-    void Apply(float eased, int loop, bool backwards) override;
+    void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
 
     TransformChannel channel_;
     Offset offset_;
