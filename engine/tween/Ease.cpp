@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr float Overshoot = 1.70158f;  // back eases: about 10% past the end
+// The in-out back ease runs each half on the in form at double speed; with the overshoot
+// scaled by this, each half dips about as far past its end as the in and out forms do.
+constexpr float InOutOvershootScale = 1.525f;
 constexpr float ElasticPeriod = 0.3f;  // of the full duration
 
 float OutBounce(float t) {
@@ -64,8 +67,14 @@ float InExpo(float t) {
 float InCirc(float t) {
     return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
 }
+float InBackBy(float overshoot, float t) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 float InBack(float t) {
-    return t * t * ((Overshoot + 1) * t - Overshoot);
+    return InBackBy(Overshoot, t);
+}
+float InBackForInOut(float t) {
+    return InBackBy(Overshoot * InOutOvershootScale, t);
 }
 float InBounce(float t) {
     return 1 - OutBounce(1 - t);
@@ -124,7 +133,7 @@ float EaseValue(Ease ease, float t) {
         case Ease::OutBack:
             return Out(InBack, t);
         case Ease::InOutBack:
-            return InOut(InBack, t);
+            return InOut(InBackForInOut, t);
         case Ease::InElastic:
             return InElastic(t);
         case Ease::OutElastic:

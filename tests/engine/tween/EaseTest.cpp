@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         EASE_AT(OutExpo, 0.5f, 0.96875f), EASE_AT(InCirc, 0.5f, 0.13397f), EASE_AT(OutCirc, 0.5f, 0.86603f),
         // Back eases dip below 0 or overshoot past 1.
         EASE_AT(InBack, 0.5f, -0.08770f), EASE_AT(OutBack, 0.5f, 1.08770f), EASE_AT(OutBack, 0.75f, 1.06414f),
-        EASE_AT(InOutBack, 0.25f, -0.04385f), EASE_AT(InElastic, 0.5f, -0.015625f),
+        EASE_AT(InOutBack, 0.25f, -0.09968f), EASE_AT(InOutBack, 1.0f / 3, -0.04407f),
+        EASE_AT(InOutBack, 0.75f, 1.09968f), EASE_AT(InElastic, 0.5f, -0.015625f),
         EASE_AT(OutElastic, 0.5f, 1.015625f), EASE_AT(OutBounce, 0.5f, 0.765625f),
         EASE_AT(InBounce, 0.5f, 0.234375f),
         // Progress outside [0, 1] is clamped.
