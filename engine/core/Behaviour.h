@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -55,19 +56,22 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 private:
     friend class World;
     friend class RoutineScheduler;
+    friend class GameObject;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool started_ = false;
     bool startQueued_ = false;
     bool registered_ = false;
+    FrameHooks frameHooks_ = AllFrameHooks;  // AddComponent<T> narrows it to T's own
     int order_ = 0;
-    size_t updateIndex_ = 0;
+    uint32_t listIndex_[4] = {};  // where it sits in each of the world's lists
     int routineCount_ = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -117,6 +118,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->frameHooks_ = FrameHooksOf<T>();
     return static_cast<T&>(Attach(std::move(component), &CloneComponentAs<T>, &VisitFieldsAs<T>));
 }
 

@@ -29,7 +29,13 @@ void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out) {
 }  // namespace
 
 bool World::IsRunning(const Behaviour& b) {
-    return b.started_ && b.enabled_ && b.gameObject_->activeInHierarchy_;
+    // Enabled on an active object is what OnEnable having run means: no look at the object.
+    return b.started_ && b.enabledCalled_;
+}
+
+bool World::InList(const Behaviour& b, int list) {
+    constexpr FrameHooks hookOf[ListCount] = {0, FixedUpdateHook, UpdateHook, LateUpdateHook};
+    return list == AllBehaviours || (b.frameHooks_ & hookOf[list]) != 0;
 }
 
 bool World::IsEnabledNow(const Behaviour& b) {
@@ -38,7 +44,7 @@ bool World::IsEnabledNow(const Behaviour& b) {
 
 size_t World::BehaviourCount() const {
     return static_cast<size_t>(
-        std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+        std::count_if(lists_[AllBehaviours].begin(), lists_[AllBehaviours].end(), [](auto* b) { return b; }));
 }
 
 void World::RefreshActivation(GameObject& root) {
@@ -137,9 +143,13 @@ void World::Register(Behaviour& b) {
 void World::Unregister(Behaviour& b) {
     if (!b.registered_) return;
     b.registered_ = false;
-    if (b.updateIndex_ < behaviours_.size() && behaviours_[b.updateIndex_] == &b) {
-        behaviours_[b.updateIndex_] = nullptr;
-        hasHoles_ = true;
+    for (int list = 0; list < ListCount; ++list) {
+        auto& behaviours = lists_[list];
+        const uint32_t at = b.listIndex_[list];
+        if (InList(b, list) && at < behaviours.size() && behaviours[at] == &b) {
+            behaviours[at] = nullptr;
+            hasHoles_ = true;
+        }
     }
 }
 
@@ -150,19 +160,26 @@ void World::MergeRegistrations() {
     for (ObjectHandle handle : pending) {
         auto* b = static_cast<Behaviour*>(Object::Resolve(handle));
         if (!b || !b->registered_) continue;
-        auto last = std::find_if(behaviours_.rbegin(), behaviours_.rend(), [](auto* x) { return x; });
-        if (last == behaviours_.rend() || (*last)->order_ <= b->order_) {
-            b->updateIndex_ = behaviours_.size();
-            behaviours_.push_back(b);
-            continue;
+        for (int list = 0; list < ListCount; ++list) {
+            if (InList(*b, list)) Insert(*b, list);
         }
-        EndFrame();  // close holes so that the list stays sorted and indices stay right
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b->order_,
-                                   [](int order, const Behaviour* x) { return order < x->order_; });
-        at = behaviours_.insert(at, b);
-        for (auto it = at; it != behaviours_.end(); ++it)
-            (*it)->updateIndex_ = static_cast<size_t>(it - behaviours_.begin());
     }
+}
+
+void World::Insert(Behaviour& b, int list) {
+    auto& behaviours = lists_[list];
+    auto last = std::find_if(behaviours.rbegin(), behaviours.rend(), [](auto* x) { return x; });
+    if (last == behaviours.rend() || (*last)->order_ <= b.order_) {
+        b.listIndex_[list] = static_cast<uint32_t>(behaviours.size());
+        behaviours.push_back(&b);
+        return;
+    }
+    EndFrame();  // close holes so that the list stays sorted and indices stay right
+    auto at = std::upper_bound(behaviours.begin(), behaviours.end(), b.order_,
+                               [](int order, const Behaviour* x) { return order < x->order_; });
+    at = behaviours.insert(at, &b);
+    for (auto it = at; it != behaviours.end(); ++it)
+        (*it)->listIndex_[list] = static_cast<uint32_t>(it - behaviours.begin());
 }
 
 void World::QueueStart(Behaviour& b) {
@@ -189,28 +206,27 @@ void World::RunPendingStarts() {
     }
 }
 
-void World::RunFixedUpdates() {
-    const size_t count = behaviours_.size();
+template <void (Behaviour::*Hook)()>
+void World::RunHook(int list, const char* name) {
+    // Only holes appear during the walk: behaviours made in it join at the next pending starts.
+    const auto& behaviours = lists_[list];
+    const size_t count = behaviours.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        Behaviour* b = behaviours[i];
+        if (b && IsRunning(*b)) Guarded(*b, name, [&] { (b->*Hook)(); });
     }
+}
+
+void World::RunFixedUpdates() {
+    RunHook<&Behaviour::FixedUpdate>(FixedUpdates, "FixedUpdate");
 }
 
 void World::RunUpdates() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "Update", [&] { b->Update(); });
-    }
+    RunHook<&Behaviour::Update>(Updates, "Update");
 }
 
 void World::RunLateUpdates() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && IsRunning(*b)) Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    RunHook<&Behaviour::LateUpdate>(LateUpdates, "LateUpdate");
 }
 
 void World::Destroy(Object& object, float delay) {
@@ -338,9 +354,12 @@ void World::DestroySceneObjects(Scene& scene) {
 
 void World::EndFrame() {
     if (!hasHoles_) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i)
-        behaviours_[i]->updateIndex_ = i;
+    for (int list = 0; list < ListCount; ++list) {
+        auto& behaviours = lists_[list];
+        std::erase(behaviours, nullptr);
+        for (size_t i = 0; i < behaviours.size(); ++i)
+            behaviours[i]->listIndex_[list] = static_cast<uint32_t>(i);
+    }
     hasHoles_ = false;
 }
 

@@ -37,7 +37,7 @@ public:
 
     template <class F>
     void ForEachEnabledBehaviour(F&& visit) const {
-        for (Behaviour* b : behaviours_) {
+        for (Behaviour* b : lists_[AllBehaviours]) {
             if (b && IsEnabledNow(*b)) visit(*b);
         }
     }
@@ -50,7 +50,11 @@ private:
         double due;
     };
 
+    // Every behaviour, and those whose type has each per-frame hook.
+    enum List { AllBehaviours, FixedUpdates, Updates, LateUpdates, ListCount };
+
     static bool IsRunning(const Behaviour& b);
+    static bool InList(const Behaviour& b, int list);
     static bool IsEnabledNow(const Behaviour& b);
     bool WakeBehaviour(Behaviour& b);
     void Wake(GameObject& go);
@@ -58,6 +62,9 @@ private:
     void Register(Behaviour& b);
     void Unregister(Behaviour& b);
     void MergeRegistrations();
+    void Insert(Behaviour& b, int list);
+    template <void (Behaviour::*Hook)()>
+    void RunHook(int list, const char* name);
     void QueueStart(Behaviour& b);
     // Sleeps go's tree and runs its destroy hooks; false when they destroyed it already.
     bool Retire(GameObject& go);
@@ -65,7 +72,7 @@ private:
     void DestroyComponent(Component& component);
     void RunDestroyHooks(GameObject& go);
 
-    std::vector<Behaviour*> behaviours_;  // by execution order, then creation; null where removed
+    std::vector<Behaviour*> lists_[ListCount];  // by execution order, then creation; null where removed
     std::vector<ObjectHandle> pendingRegistration_;
     std::vector<ObjectHandle> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;

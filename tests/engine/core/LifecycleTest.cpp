@@ -100,6 +100,43 @@ TEST_F(LifecycleTest, ObjectMadeDuringUpdateWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Child.Start", "Child.Update", "Child.LateUpdate"}));
 }
 
+// Each has some of the per-frame hooks, of its own or from a base class.
+class LateOnly : public Behaviour {
+public:
+    void LateUpdate() override { calls.push_back(Name() + ".LateUpdate"); }
+};
+class LateFromBase : public LateOnly {};
+class FixedOnly : public Behaviour {
+public:
+    void FixedUpdate() override { calls.push_back(Name() + ".FixedUpdate"); }
+};
+
+class HookSpawner : public Behaviour {
+public:
+    void Update() override {
+        calls.push_back("S.Update");
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("Late")->AddComponent<LateOnly>();
+        GameObject::Create("Based")->AddComponent<LateFromBase>();
+        GameObject::Create("Fixed")->AddComponent<FixedOnly>();
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, BehaviourMadeDuringUpdateGetsTheHooksItsTypeHas) {
+    GameObject::Create("S")->AddComponent<HookSpawner>();
+    Step(1, 0.005);
+    calls.clear();
+    Step(1, 0.02);  // one physics step
+    EXPECT_EQ(calls, (std::vector<std::string>{"Fixed.FixedUpdate", "S.Update", "Late.LateUpdate",
+                                               "Based.LateUpdate"}));
+    DestroyImmediate(GameObject::Find("Late"));
+    calls.clear();
+    Step(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Fixed.FixedUpdate", "S.Update", "Based.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivated) {
     GameObject* parent = GameObject::Create("P");
     parent->SetActive(false);
