@@ -1,12 +1,11 @@
-# A folder with only headers makes an interface library.
+# A folder with only headers makes an interface library. Outside libraries that no header of
+# the folder includes go after PRIVATE, so they stay out of the users' compile lines.
 function(add_layer_library name sources)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
