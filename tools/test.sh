@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds both presets (plain and sanitized) and runs every test on each, then runs each fuzz
-# target briefly and each benchmark briefly.
+# Checks formatting and include layers, builds both presets (plain and sanitized) and runs every
+# test on each, then runs each fuzz target briefly and each benchmark briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh
+
+echo "== format"
+git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
+
+echo "== include layers"
+tools/check-includes.sh
 
 for preset in default asan; do
   echo "== preset: $preset"
