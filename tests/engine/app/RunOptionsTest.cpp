@@ -25,7 +25,9 @@ TEST(RunOptionsTest, DateAndZoneOfAHeadlessRun) {
         ASSERT_TRUE(options) << error;
         EXPECT_EQ(options->date, c.date) << ::testing::PrintToString(c.args);
         ASSERT_EQ(options->utcOffset.has_value(), c.offsetHours.has_value());
-        if (c.offsetHours) EXPECT_EQ(options->utcOffset->TotalSeconds(), *c.offsetHours * 3600);
+        if (c.offsetHours) {
+            EXPECT_EQ(options->utcOffset->TotalSeconds(), *c.offsetHours * 3600);
+        }
     }
 }
 
