@@ -2,6 +2,7 @@
 // scene is loaded, the template placed in it, and two frames run.
 #include <cstdint>
 
+#include "app/ContentTypes.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -9,14 +10,13 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "fuzz/ScratchFolder.h"
-#include "modules/zem/GUI/ScreenKitTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path& folder = fuzz::ScratchFolder();
     static const bool ready = [&] {
         engine::Application::SetContentPath(folder / "content");
         engine::Application::SetPersistentDataPath(folder / "data");
-        ZemExtension::RegisterScreenKitTypes();
+        RegisterContentTypes();
         return true;
     }();
     (void)ready;
