@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "engine/core/Application.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -36,11 +35,12 @@ void DesktopUrlOpener::OpenUrl(const std::string& url) {
 }
 
 void DesktopUrlOpener::OpenStorePage() {
-    if (settings_.storePage.empty()) {
-        Log::Error("No store page address is configured");
+    if (settings_.storeHost.empty()) {
+        Log::Error("No store host is configured");
         return;
     }
-    OpenUrl(Format(settings_.storePage, Application::Identifier()));
+    OpenUrl(settings_.storeScheme + "://" + settings_.storeHost + StorePagePath +
+            "?id=" + Application::Identifier());
 }
 
 void DesktopUrlOpener::Step(FrameStage) {

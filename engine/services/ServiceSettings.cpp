@@ -80,7 +80,12 @@ void Apply(const json& root, ServiceSettings& settings) {
     }
     if (const json* urls = Section(root, "", "urls")) {
         Read(*urls, "urls.", "opener", settings.urls.opener);
-        Read(*urls, "urls.", "storePage", settings.urls.storePage);
+        Read(*urls, "urls.", "storeScheme", settings.urls.storeScheme);
+        Read(*urls, "urls.", "storeHost", settings.urls.storeHost);
+        if (settings.urls.storeScheme != "http" && settings.urls.storeScheme != "https")
+            throw FieldError("urls.storeScheme must be http or https");
+        if (settings.urls.storeHost.find_first_of("/?#@: \t") != std::string::npos)
+            throw FieldError("urls.storeHost must be a bare host name");
     }
 }
 

@@ -30,7 +30,9 @@ struct ServiceSettings {
     } remoteConfig;
     struct Urls {
         std::string opener = "xdg-open";  // program run with the address as its only argument
-        std::string storePage;            // "{0}" stands for the application identifier
+        // The store's web site; the page of this application on it is fixed (see UrlOpener).
+        std::string storeScheme = "https";  // "http" or "https"
+        std::string storeHost;              // a bare host name, as "store.example"
     } urls;
 
     static constexpr const char* FileName = "services.json";

@@ -9,7 +9,11 @@ public:
     virtual ~UrlOpener() = default;
 
     virtual void OpenUrl(const std::string& url) = 0;  // http:// or https:// only
-    virtual void OpenStorePage() = 0;                  // this application's page
+    // This application's page: the store's scheme and host (settings), then the path
+    // StorePagePath with the application identifier as the query value of "id".
+    virtual void OpenStorePage() = 0;
+
+    static constexpr const char* StorePagePath = "/store/apps/details";
 };
 
 }  // namespace engine

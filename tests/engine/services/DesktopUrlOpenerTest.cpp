@@ -14,17 +14,16 @@ namespace {
 class DesktopUrlOpenerTest : public testing::DataFolderFixture {};
 
 TEST_F(DesktopUrlOpenerTest, HeadlessOnlyLogsTheAddress) {
-    DesktopUrlOpener opener({"/nonexistent/opener", "https://store.test/details?id={0}"},
-                            DisplayMode::Headless);
+    DesktopUrlOpener opener({"/nonexistent/opener", "https", "store.test"}, DisplayMode::Headless);
     LogCapture log;
     opener.OpenStorePage();
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Info, "Open URL: https://store.test/details?id=" + Application::Identifier()));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Info, "Open URL: https://store.test/store/apps/details?id=" + Application::Identifier()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(DesktopUrlOpenerTest, RefusesAddressesThatAreNotWebPages) {
-    DesktopUrlOpener opener({"xdg-open", ""}, DisplayMode::Headless);
+    DesktopUrlOpener opener({"xdg-open", "https", ""}, DisplayMode::Headless);
     LogCapture log;
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)"})
         opener.OpenUrl(url);
@@ -39,7 +38,7 @@ TEST_F(DesktopUrlOpenerTest, InTheWindowTheOpenerGetsTheAddressAsItsOneArgument)
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << record.string() << ".tmp\nmv "
                           << record.string() << ".tmp " << record.string() << "\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    DesktopUrlOpener opener({script.string(), ""}, DisplayMode::Window);
+    DesktopUrlOpener opener({script.string(), "https", ""}, DisplayMode::Window);
     const std::string url = "https://example.test/a b;touch pwned&x=$(id)";
     opener.OpenUrl(url);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -18,6 +18,8 @@ void ExpectBundledDefaults(const ServiceSettings& s) {
     EXPECT_DOUBLE_EQ(s.ads.formats[1].fillRate, 0.9);
     EXPECT_DOUBLE_EQ(s.remoteConfig.fetchSeconds, 1);
     EXPECT_EQ(s.urls.opener, "xdg-open");
+    EXPECT_EQ(s.urls.storeScheme, "https");
+    EXPECT_EQ(s.urls.storeHost, "store.example");
 }
 
 TEST_F(ServiceSettingsTest, AValidFileOverridesOnlyWhatItNames) {
@@ -74,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "remoteConfig must be an object"},
                       // A good field before the bad one must not leak through.
                       BadFileCase{"PartlyValid", R"({"ads": {"showSeconds": 1}, "urls": {"opener": 7}})",
-                                  "urls.opener must be a text"}),
+                                  "urls.opener must be a text"},
+                      // The store page's path and query are fixed; only its site is a setting.
+                      BadFileCase{"StoreSchemeNotWeb", R"({"urls": {"storeScheme": "file"}})",
+                                  "urls.storeScheme must be http or https"},
+                      BadFileCase{"StoreHostWithAPath", R"({"urls": {"storeHost": "store.example/details"}})",
+                                  "urls.storeHost must be a bare host name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
