@@ -1,12 +1,14 @@
 #include "modules/zem/Pool/PoolObjects.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 
 namespace ZemExtension {
 
 RecyclableObject& PoolObjects::GetNewObject(const RecyclableObject& prefab) {
     // Only one entry is tried: a destroyed one is dropped and a copy made instead.
-    RecyclableObject* obj = Dequeue(prefab.PoolName());
+    RecyclableObject* obj = DequeueOfClass(prefab.PoolName(), typeid(prefab));
     if (!obj || obj->IsDestroyPending()) {
         obj = engine::Instantiate(prefab);
         obj->poolName = prefab.PoolName();
@@ -31,6 +33,24 @@ RecyclableObject* PoolObjects::Dequeue(const std::string& poolName) {
     engine::Ref<RecyclableObject> obj = it->second.front();
     it->second.pop_front();
     return obj.Get();
+}
+
+RecyclableObject* PoolObjects::DequeueOfClass(const std::string& poolName, const std::type_info& type) {
+    auto it = instantiatedObjects.find(poolName);
+    if (it == instantiatedObjects.end()) return nullptr;
+    auto& queue = it->second;
+    for (auto entry = queue.begin(); entry != queue.end(); ++entry) {
+        RecyclableObject* obj = entry->Get();
+        if (obj && !obj->IsDestroyPending() && typeid(*obj) != type) {
+            if (reportedSharedNames.insert(poolName).second)
+                engine::Log::Error(
+                    engine::Format("Pool name '{0}' is shared by templates of different classes", poolName));
+            continue;
+        }
+        queue.erase(entry);
+        return obj;
+    }
+    return nullptr;
 }
 
 void PoolObjects::Enqueue(RecyclableObject& obj) {

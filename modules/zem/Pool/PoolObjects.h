@@ -3,9 +3,10 @@
 // Nothing is destroyed by the pool; it grows to the peak number in use per name.
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 
-#include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 #include "modules/zem/Extensions/AutoInstantiateSingletonZem.h"
@@ -15,8 +16,8 @@ namespace ZemExtension {
 
 class PoolObjects : public AutoInstantiateSingletonZem<PoolObjects> {
 public:
-    // Each spawn answers null only when the object taken is not a T (two templates of
-    // different classes sharing a pool name); that object goes straight back.
+    // Each spawn answers an object of the template's own class: templates of different
+    // classes that share a pool name share its queue, but each spawn takes only its own.
     template <class T>
     T* Spawn(const T& prefab) {
         return As<T>(GetNewObject(prefab));
@@ -44,8 +45,8 @@ public:
         return As<T>(obj);
     }
 
-    // The oldest pooled object of the template's pool, else a new copy; active, out of the
-    // pool, OnSpawn called, not yet placed.
+    // The oldest pooled object of the template's pool and class, else a new copy; active,
+    // out of the pool, OnSpawn called, not yet placed.
     RecyclableObject& GetNewObject(const RecyclableObject& prefab);
     // Puts the object back: inactive, under the pool's object, at the end of its queue.
     void Destroy(RecyclableObject& obj);
@@ -55,15 +56,17 @@ public:
     void Enqueue(RecyclableObject& obj);
 
 private:
+    // The object was made from or matched to a T template.
     template <class T>
-    T* As(RecyclableObject& obj) {
-        if (T* typed = dynamic_cast<T*>(&obj)) return typed;
-        engine::Log::Error(engine::Format("Pool '{0}' holds objects of another class", obj.PoolName()));
-        obj.Recycle();
-        return nullptr;
+    static T* As(RecyclableObject& obj) {
+        return static_cast<T*>(&obj);
     }
+    // Takes the oldest entry of the name that is of the class, or the first destroyed entry
+    // before it (answering null then); entries of other classes stay where they are.
+    RecyclableObject* DequeueOfClass(const std::string& poolName, const std::type_info& type);
 
     std::map<std::string, std::deque<engine::Ref<RecyclableObject>>, std::less<>> instantiatedObjects;
+    std::set<std::string, std::less<>> reportedSharedNames;
 };
 
 }  // namespace ZemExtension

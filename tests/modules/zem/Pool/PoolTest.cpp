@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,17 +105,48 @@ TEST_F(PoolTest, DestroyedPooledObjectIsReplacedByANewCopy) {
     EXPECT_EQ(fresh->PoolName(), "Coin");
 }
 
-TEST_F(PoolTest, SharedPoolNameOfAnotherClassGoesBackInsteadOfLeaking) {
+TEST_F(PoolTest, TwoClassesOnOneNameEachSpawnOnlyTheirOwnClass) {
     Coin& coinPrefab = MakePrefab<Coin>("Shared");
     Gem& gemPrefab = MakePrefab<Gem>("Shared");
-    Coin* coin = pool.Spawn(coinPrefab);
-    coin->Recycle();
+    struct Move {
+        char op;             // 'c' spawns a coin, 'g' a gem, 'r' recycles the object named
+        const char* name;    // what the spawned object is called from then on, or the one recycled
+        const char* reused;  // for a spawn: the pooled object expected back, or "" for a new copy
+    };
+    const Move moves[] = {
+        {'c', "coin1", ""},    {'g', "gem1", ""},     {'r', "coin1", ""},      {'r', "gem1", ""},
+        {'g', "gem1", "gem1"}, {'g', "gem2", ""},     {'c', "coin1", "coin1"}, {'c', "coin2", ""},
+        {'r', "gem1", ""},     {'r', "coin2", ""},    {'r', "gem2", ""},       {'c', "coin2", "coin2"},
+        {'g', "gem1", "gem1"}, {'g', "gem2", "gem2"}, {'c', "coin3", ""},
+    };
+    std::map<std::string, RecyclableObject*> held;
+    std::set<RecyclableObject*> made;
     engine::LogCapture log;
-    EXPECT_EQ(pool.Spawn(gemPrefab), nullptr);
-    EXPECT_TRUE(coin->IsInPool());
-    EXPECT_FALSE(coin->gameObject().ActiveSelf());
-    EXPECT_EQ(coin->recycles, 2);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Shared"));
+    for (const Move& m : moves) {
+        SCOPED_TRACE(std::string(1, m.op) + " " + m.name);
+        if (m.op == 'r') {
+            held.at(m.name)->Recycle();
+            continue;
+        }
+        RecyclableObject* spawned = nullptr;
+        if (m.op == 'c')
+            spawned = pool.Spawn(coinPrefab);
+        else
+            spawned = pool.Spawn(gemPrefab);
+        ASSERT_NE(spawned, nullptr);
+        EXPECT_EQ(m.op == 'c', dynamic_cast<Coin*>(spawned) != nullptr);
+        EXPECT_TRUE(spawned->gameObject().ActiveSelf());
+        EXPECT_FALSE(spawned->IsInPool());
+        if (*m.reused)
+            EXPECT_EQ(spawned, held.at(m.reused));
+        else
+            EXPECT_TRUE(made.insert(spawned).second) << "a new copy";
+        held[m.name] = spawned;
+    }
+    EXPECT_EQ(made.size(), 5u);
+    EXPECT_EQ(static_cast<Coin*>(held.at("coin1"))->spawns, 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Shared'"));
 }
 
 TEST_F(PoolTest, TimedRecycleRunsInRealOrGameTimeAndOnlyForTheCurrentSpawn) {
