@@ -21,6 +21,8 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
         if (finish) finish();
         return;
     }
+    // A replay replaces the running fade; its finish is dropped with it.
+    doingTween.Kill();
     canvasGroup->SetAlpha(GetOpositeConfigs(state).Alpha);
     const GraphicFadeConfig& to = GetConfigs(state);
     engine::Ref<engine::CanvasGroup> target(*canvasGroup);

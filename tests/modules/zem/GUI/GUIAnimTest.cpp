@@ -43,9 +43,10 @@ TEST_F(GUIAnimTest, FinishesWhenTheLastAnimationEndsOnRealTime) {
     int finished = 0;
     driver.PlayAnim(GraphicState::Visible, [&] { ++finished; });
     EXPECT_FALSE(group->Interactable()) << "while animating";
-    Step(40, 0.01);
-    EXPECT_EQ(finished, 0) << "the fade is done, the delayed scale is not";
-    Step(35, 0.01);
+    Step(60, 0.01);
+    EXPECT_EQ(group->Alpha(), 1) << "the fade ends at 0.5 s";
+    EXPECT_EQ(finished, 0) << "the delayed scale ends at 0.7 s";
+    Step(15, 0.01);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(group->Interactable());
     EXPECT_EQ(scale->transform().LocalScale(), (engine::Vector3{1, 1, 1}));
@@ -60,6 +61,18 @@ TEST_F(GUIAnimTest, ANewPlayDropsTheOlderPlaysFinish) {
     Step(100, 0.01);
     EXPECT_EQ(hidden, 0);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GUIAnimTest, AFadePlayedAgainDirectlyReplacesItsRunningFade) {
+    MakeDriver();
+    int hidden = 0, shown = 0;
+    fade->PlayAnimation(GraphicState::Hidden, [&] { ++hidden; });
+    Step(10, 0.01);
+    fade->PlayAnimation(GraphicState::Visible, [&] { ++shown; });
+    Step(100, 0.01);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(group->Alpha(), 1) << "no older fade pulling the other way";
 }
 
 TEST_F(GUIAnimTest, SkippedOrNonWaitingAnimationsReportAtOnce) {
