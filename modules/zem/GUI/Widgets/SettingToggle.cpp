@@ -6,7 +6,7 @@ namespace ZemExtension {
 
 void SettingToggle::Awake() {
     toggle = gameObject().GetComponent<ToggleButton>();
-    if (toggle) toggle->OnToggle = [this](bool value) { OnToggle(value); };
+    if (toggle) toggle->OnToggle.Subscribe(*this, [this](bool value) { OnToggle(value); });
 }
 
 void SettingToggle::OnEnable() {

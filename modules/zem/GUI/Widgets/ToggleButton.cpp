@@ -16,7 +16,7 @@ void ToggleButton::Start() {
 
 void ToggleButton::Click() {
     isActive = !isActive;
-    if (OnToggle) OnToggle(isActive);
+    OnToggle.Raise(isActive);
     OnToggleCallback().Raise(gameObject().Name(), isActive);
     ResetApearance();
 }

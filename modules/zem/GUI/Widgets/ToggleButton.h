@@ -1,6 +1,5 @@
 #pragma once
 // A two-state button with per-state pictures and titles. Only clicks raise events.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +37,7 @@ struct ToggleConfigs {
 class ToggleButton : public engine::Behaviour {
 public:
     std::vector<ToggleConfigs> configs;
-    std::function<void(bool)> OnToggle;
+    engine::Event<bool> OnToggle;
     // The object's name and the new state, for every toggle button.
     static engine::Event<const std::string&, bool>& OnToggleCallback();
 

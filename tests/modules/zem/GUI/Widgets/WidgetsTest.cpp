@@ -79,6 +79,8 @@ TEST_F(WidgetsTest, AudioToggleShowsTheSavedSwitchSilentlyAndSavesClicks) {
     std::vector<std::string> raised;
     auto token = ToggleButton::OnToggleCallback().Subscribe(
         [&](const std::string& name, bool on) { raised.push_back(name + (on ? " on" : " off")); });
+    int heardByOthers = 0;
+    toggle.OnToggle.Subscribe([&](bool) { ++heardByOthers; });
     go->SetActive(true);
     Step();
     EXPECT_FALSE(toggle.IsActive());
@@ -89,6 +91,7 @@ TEST_F(WidgetsTest, AudioToggleShowsTheSavedSwitchSilentlyAndSavesClicks) {
     EXPECT_EQ(engine::Prefs::GetInt("is_audio_on_BgMusic"), 1);
     EXPECT_EQ(toggle.configs[0].TitleText->GetText(), "ON");
     EXPECT_EQ(raised, std::vector<std::string>{"Music on"});
+    EXPECT_EQ(heardByOthers, 1) << "the setting adds its listener beside the others";
     ToggleButton::OnToggleCallback().Unsubscribe(token);
 }
 
