@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "modules/zem/Packages/Audio/AudioUltilities.h"
 #include "modules/zem/Packages/Audio/ZemAudioSettings.h"
 
@@ -54,12 +55,13 @@ void AudioManager::Play3DSFX(const Clip& clip, engine::Vector3 position, float m
 
 AudioItem* AudioManager::PlaySound(const Clip& clip, AudioMixerGroupType type, bool isLoop) {
     if (!clip) return nullptr;
-    AudioItem& item = GetAudioItem(type);
+    AudioItem* item = GetAudioItem(type);
+    if (!item) return nullptr;
     if (isLoop)
-        item.PlaySoundLoop(clip);
+        item->PlaySoundLoop(clip);
     else
-        item.PlaySoundOnce(clip);
-    return &item;
+        item->PlaySoundOnce(clip);
+    return item;
 }
 
 void AudioManager::ChangeBGMusic(const Clip& clip, bool overrideClip) {
@@ -86,18 +88,26 @@ void AudioManager::ReplayBGMusic() {
     bgAudioItem->Play();
 }
 
-AudioItem& AudioManager::GetAudioItem() {
+AudioItem* AudioManager::GetAudioItem() {
     while (!UnuseAudioItems.empty()) {
         engine::Ref<AudioItem> spare = UnuseAudioItems.front();
         UnuseAudioItems.pop();
-        if (spare) return *spare;
+        if (spare) return spare.Get();
     }
-    return *engine::Instantiate(*audioItemPrefab, &transform());
+    if (!audioItemPrefab) {
+        if (!reportedMissingItem)
+            engine::Log::Error(
+                "[AudioManager] Cant find audioItemPrefab. Please check the audio item template "
+                "of the AudioManager to play sounds.");
+        reportedMissingItem = true;
+        return nullptr;
+    }
+    return engine::Instantiate(*audioItemPrefab, &transform());
 }
 
-AudioItem& AudioManager::GetAudioItem(AudioMixerGroupType type) {
-    AudioItem& item = GetAudioItem();
-    item.SetMixer(GetMixerGroup(type));
+AudioItem* AudioManager::GetAudioItem(AudioMixerGroupType type) {
+    AudioItem* item = GetAudioItem();
+    if (item) item->SetMixer(GetMixerGroup(type));
     return item;
 }
 

@@ -48,8 +48,10 @@ public:
     void ReplayBGMusic();
     AudioItem* BgAudioItem() const { return bgAudioItem.Get(); }
 
-    AudioItem& GetAudioItem();
-    AudioItem& GetAudioItem(AudioMixerGroupType type);
+    // A spare item, else a new copy of the template; null, with one error line for the
+    // manager's life, when there is no template.
+    AudioItem* GetAudioItem();
+    AudioItem* GetAudioItem(AudioMixerGroupType type);
     std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup(AudioMixerGroupType type) const;
     void RecycleAudioItem(AudioItem& item);
     size_t SpareCount() const { return UnuseAudioItems.size(); }
@@ -68,6 +70,7 @@ public:
 
 private:
     int playingBGMusicID = 0;
+    bool reportedMissingItem = false;
     engine::Ref<AudioItem> bgAudioItem;
     std::queue<engine::Ref<AudioItem>> UnuseAudioItems;
     std::unordered_map<int, SoundPlayer> soundPlayers;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "modules/zem/Packages/Audio/AudioExtension.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
 #include "modules/zem/Packages/Audio/AudioSettingSlider.h"
 #include "modules/zem/Packages/Audio/ZemAudioSettings.h"
@@ -96,6 +99,49 @@ TEST_F(AudioManagerTest, EffectItemsReturnUnpausedAndInactiveAfterTheClipAndAreR
     EXPECT_EQ(manager.gameObject().GetComponentsInChildren<AudioItem>(true).size(), 1u);
     manager.PlaySFX(nullptr);
     EXPECT_EQ(manager.gameObject().GetComponentsInChildren<AudioItem>(true).size(), 1u);
+}
+
+TEST_F(AudioManagerTest, EffectAtAPointIsBackIn2DWhenReused) {
+    AudioManager& manager = StartManager();
+    auto blast = std::make_shared<engine::AudioClip>("blast", 0.2f);
+    manager.Play3DSFX(blast, {4, 0, 2}, 30, engine::AudioRolloffMode::Linear);
+    AudioItem* item = manager.gameObject().GetComponentInChildren<AudioItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Source()->SpatialBlend(), 1);
+    EXPECT_EQ(item->Source()->MaxDistance(), 30);
+    Step(12, 0.03);
+    ASSERT_EQ(manager.SpareCount(), 1u);
+    manager.PlaySFX(blast);
+    EXPECT_EQ(manager.gameObject().GetComponentInChildren<AudioItem>(), item);
+    EXPECT_EQ(item->Source()->SpatialBlend(), 0) << "a plain effect must not play at the old point";
+}
+
+TEST_F(AudioManagerTest, OwnedItemsGoBackTogether) {
+    AudioManager& manager = StartManager();
+    auto engineHum = std::make_shared<engine::AudioClip>("hum", 2.0f);
+    std::vector<AudioItem*> loops;
+    for (int i = 0; i < 3; ++i)
+        loops.push_back(manager.PlaySound(engineHum, Group::SFX, true));
+    AudioExtension::Recyle(loops);
+    EXPECT_TRUE(loops.empty());
+    EXPECT_EQ(manager.SpareCount(), 3u);
+    EXPECT_EQ(PlayingItems(manager), 0);
+}
+
+TEST_F(AudioManagerTest, WithoutAnItemTemplateSoundsAreSkippedWithOneError) {
+    AudioManager& manager = StartManager();
+    manager.audioItemPrefab = nullptr;
+    manager.buttonClickAudio = std::make_shared<engine::AudioClip>("click", 0.2f);
+    engine::LogCapture log;
+    manager.PlayButtonClickSFX();
+    manager.PlaySFX(manager.buttonClickAudio);
+    manager.Play3DSFX(manager.buttonClickAudio, {}, 10, engine::AudioRolloffMode::Linear);
+    manager.ChangeBGMusic(std::make_shared<engine::AudioClip>("theme", 30.0f), false);
+    EXPECT_EQ(manager.PlaySound(manager.buttonClickAudio, Group::SFX, false), nullptr);
+    EXPECT_EQ(manager.BgAudioItem(), nullptr);
+    EXPECT_TRUE(manager.gameObject().GetComponentsInChildren<AudioItem>(true).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cant find audioItemPrefab"));
 }
 
 TEST_F(AudioManagerTest, MusicRestartsOnlyForANewClipOrWhenOverridden) {
