@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/services/LoggedHaptics.h"
 #include "modules/zem/Extensions/GameExtensions.h"
 
 using namespace engine;
@@ -40,6 +41,9 @@ int RunHeadless(RunOptions options) {
     RunSummary summary = runner.Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
                      static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
+    if (auto* haptics = engine.GetSystem<LoggedHaptics>())
+        Log::Info(Format("Haptic impacts: {0} soft, {1} medium", haptics->Count(HapticImpact::Soft),
+                         haptics->Count(HapticImpact::Medium)));
     return 0;
 }
 

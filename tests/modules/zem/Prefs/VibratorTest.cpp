@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/data/Prefs.h"
+#include "engine/services/LoggedHaptics.h"
 #include "modules/zem/Prefs/PlayerDatas.h"
 #include "modules/zem/Prefs/Vibrator.h"
 #include "tests/support/EngineFixture.h"
@@ -10,20 +9,13 @@
 namespace ZemExtension {
 namespace {
 
-class RecordingHaptics : public engine::HapticsService, public engine::EngineSystem {
-public:
-    void Impact(engine::HapticImpact impact) override { played.push_back(impact); }
-    void Step(engine::FrameStage) override {}
-    std::vector<engine::HapticImpact> played;
-};
-
 class VibratorTest : public engine::testing::EngineFixture {
 protected:
     VibratorTest() {
         engine::Prefs::UseInMemoryStore();
         engine::Prefs::DeleteAll();
     }
-    RecordingHaptics& haptics = engine.AddSystem<RecordingHaptics>({});
+    engine::LoggedHaptics& haptics = engine.AddSystem<engine::LoggedHaptics>({});
 };
 
 TEST_F(VibratorTest, SettingGatesSoftAndMediumButNotPlainVibrate) {
@@ -34,8 +26,8 @@ TEST_F(VibratorTest, SettingGatesSoftAndMediumButNotPlainVibrate) {
     Vibrator::SoftVibrate();
     Vibrator::MediumVibrate();
     Vibrator::Vibrate(HapticImpact::Medium);
-    EXPECT_EQ(haptics.played,
-              (std::vector<HapticImpact>{HapticImpact::Soft, HapticImpact::Medium, HapticImpact::Medium}));
+    EXPECT_EQ(haptics.Count(HapticImpact::Soft), 1);
+    EXPECT_EQ(haptics.Count(HapticImpact::Medium), 2);
 }
 
 }  // namespace
