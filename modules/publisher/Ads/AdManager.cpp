@@ -128,6 +128,7 @@ void AdManager::UpdateRules() {
     } else {
         engine::JsonResult<AdsRemoteSetting> read = engine::FromJson<AdsRemoteSetting>(text);
         if (read.value && read.error.empty()) {
+            read.value->KeepInRange(RemoteSettings);
             RemoteSettings = *read.value;
             Saved::SetValue(AdPlayerPrefsKeys::Settings, RemoteSettings);
         } else {

@@ -35,6 +35,10 @@ struct AdsRemoteSetting {
         v.Field("IsRefocusShowAds", IsRefocusShowAds);
         v.Field("SkipAOAInFirstTimeLogin", SkipAOAInFirstTimeLogin);
     }
+
+    // A time or count below 0 or beyond what a rule can mean keeps the value of inForce,
+    // with a warning naming the rule; the remote text is outside input.
+    void KeepInRange(const AdsRemoteSetting& inForce);
 };
 
 }  // namespace Publisher

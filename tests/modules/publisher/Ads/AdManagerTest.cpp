@@ -267,13 +267,18 @@ TEST_F(AdManagerTest, RulesFromTheRemoteValueAreAppliedAndSavedAndBadTextKeepsTh
         const char* text;
         int spacing;  // TimeBetweenShowFull afterwards
         int errors;
+        int warnings;
     };
     const Case cases[] = {
-        {"{\r\n\"TimeBetweenShowFull\":7,\r\n\"Unknown\":1}", 7, 0},
-        {"{\"TimeBetweenShowFull\":", 7, 1},
-        {"{\"TimeBetweenShowFull\":8,\"MaxClickFull\":1e400}", 7, 1},
-        {"{\"TimeBetweenShowFull\":8,\"MaxTimeLoadAOAInStart\":1e39}", 7, 1},
-        {"", 7, 0},  // nothing remote: the saved rules, now the fetched ones
+        {"{\r\n\"TimeBetweenShowFull\":7,\r\n\"Unknown\":1}", 7, 0, 0},
+        {"{\"TimeBetweenShowFull\":", 7, 1, 0},
+        {"{\"TimeBetweenShowFull\":8,\"MaxClickFull\":1e400}", 7, 1, 0},
+        {"{\"TimeBetweenShowFull\":8,\"MaxTimeLoadAOAInStart\":1e39}", 7, 1, 0},
+        // Out of range: each such rule keeps the value in force, one warning each.
+        {"{\"TimeBetweenShowFull\":-5,\"MaxClickFull\":99999,\"MaxTimeLoadAOAInStart\":1e6,"
+         "\"MaxClickVideo\":9}",
+         7, 0, 3},
+        {"", 7, 0, 0},  // nothing remote: the saved rules, now the fetched ones
     };
     for (const Case& c : cases) {
         SetServerValues({{"test_android", c.text}});
@@ -288,7 +293,11 @@ TEST_F(AdManagerTest, RulesFromTheRemoteValueAreAppliedAndSavedAndBadTextKeepsTh
             7)
             << c.text;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors) << c.text;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings) << c.text;
     }
+    EXPECT_EQ(manager.RemoteSettings.MaxClickFull, 3);
+    EXPECT_EQ(manager.RemoteSettings.MaxTimeLoadAOAInStart, 10);
+    EXPECT_EQ(manager.RemoteSettings.MaxClickVideo, 9) << "the rules in range beside them apply";
 }
 
 TEST_F(AdManagerTest, RegainedFocusShowsAnAppOpenAdOnlyThroughTheGates) {
