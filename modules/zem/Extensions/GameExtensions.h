@@ -11,7 +11,7 @@
 namespace ZemExtension::GameExtensions {
 
 // Opens the rate window and calls onClose when it starts to close. Answers false when the
-// window's template is missing. Filled by the screen controller's side.
+// window's template is missing. Set by RegisterScreenKitTypes.
 using RateWindowOpener = std::function<bool(std::function<void()> onClose)>;
 void SetRateWindowOpener(RateWindowOpener opener);
 

@@ -32,19 +32,27 @@ void RateGUI::OnSelect(int star) {
     rated = true;
     for (const auto& each : stars)
         if (each) each->SetSprite(each->Star() <= star ? activeSprite : deactiveSprite);
-    engine::Tweens::DelayedCall(timeDelayClose,
-                                [this, star] {
-                                    if (star >= minStar) GameExtensions::OpenGoogleStore();
-                                    Close();
-                                })
-        .SetTarget(*this)
-        .SetUpdate(engine::TweenUpdate::Unscaled);
+    pickedClose = engine::Tweens::DelayedCall(timeDelayClose,
+                                              [this, star] {
+                                                  pickedClose = {};
+                                                  if (star >= minStar) GameExtensions::OpenGoogleStore();
+                                                  Close();
+                                              })
+                      .SetTarget(*this)
+                      .SetUpdate(engine::TweenUpdate::Unscaled);
     OnRate().Raise(star);
 }
 
+void RateGUI::Close() {
+    pickedClose.Kill();
+    BasePopupGUI::Close();
+}
+
 void RateGUI::OnClickClose() {
+    // The pick was announced already; 0 stands for a close without one.
+    const bool picked = rated;
     Close();
-    OnRate().Raise(0);
+    if (!picked) OnRate().Raise(0);
 }
 
 }  // namespace ZemExtension

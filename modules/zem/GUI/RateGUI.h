@@ -1,10 +1,12 @@
 #pragma once
 // The rate window: one pick of one to five stars; a high pick opens the store page. Every
-// pick, and a close without one (as 0), is announced on OnRate.
+// pick, and a close without one (as 0), is announced on OnRate. The window closes once per
+// opening: closing it during a pick's delay drops the pick's store page and close.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
 #include "modules/zem/GUI/BasePopupGUI.h"
 #include "modules/zem/GUI/RateStar.h"
 
@@ -23,6 +25,7 @@ public:
 
     void SetUp() override;
     void Open() override;
+    void Close() override;
     void OnSelect(int star);
     void OnClickClose();
 
@@ -38,6 +41,7 @@ public:
 
 private:
     bool rated = false;
+    engine::Tween pickedClose;
 };
 
 }  // namespace ZemExtension

@@ -14,6 +14,7 @@
 #include "modules/zem/Animations/SpinningAnim.h"
 #include "modules/zem/Animations/SpringAnimation.h"
 #include "modules/zem/Animations/YoYoAnimation.h"
+#include "modules/zem/Extensions/GameExtensions.h"
 #include "modules/zem/GUI/GUIAnim.h"
 #include "modules/zem/GUI/GUIController.h"
 #include "modules/zem/GUI/GraphicFade.h"
@@ -98,6 +99,11 @@ void RegisterScreenKitTypes() {
     engine::TypeRegistry::RegisterType<GUIController>("GUIController");
     engine::TypeRegistry::RegisterType<Joystick>("Joystick");
     engine::TypeRegistry::RegisterType<PoolObjects>("PoolObjects");
+    GameExtensions::SetRateWindowOpener([](std::function<void()> onClose) {
+        RateGUI* rate = GUIController::Ins()->Open<RateGUI>();
+        if (rate) rate->OnClose(std::move(onClose));
+        return rate != nullptr;
+    });
 }
 
 }  // namespace ZemExtension

@@ -1,28 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Screen.h"
-#include "engine/services/UrlOpener.h"
+#include "engine/services/DesktopUrlOpener.h"
+#include "engine/ui/UiTypes.h"
 #include "modules/zem/Extensions/GameExtensions.h"
+#include "modules/zem/GUI/GUIController.h"
+#include "modules/zem/GUI/RateGUI.h"
+#include "modules/zem/GUI/ScreenKitTypes.h"
 #include "modules/zem/Prefs/PlayerDatas.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ZemExtension {
 namespace {
-
-class RecordingOpener : public engine::UrlOpener, public engine::EngineSystem {
-public:
-    void OpenUrl(const std::string& url) override { urls.push_back(url); }
-    void OpenStorePage() override { ++storePages; }
-    void Step(engine::FrameStage) override {}
-    std::vector<std::string> urls;
-    int storePages = 0;
-};
 
 class GameExtensionsTest : public engine::testing::EngineFixture {
 protected:
@@ -88,44 +86,108 @@ TEST_F(GameExtensionsTest, StartsOnTheManualClockCountADayOnlyPastLocalMidnight)
     }
 }
 
-TEST_F(GameExtensionsTest, RateWindowOpensOnTheFirstAndFifthRequestUntilTheStorePageOpened) {
-    auto& opener = engine.AddSystem<RecordingOpener>({});
-    std::vector<int> shownOn;
-    std::function<void()> close;
-    GameExtensions::SetRateWindowOpener([&](std::function<void()> onClose) {
-        shownOn.push_back(PlayerDatas::RateCount());
-        close = std::move(onClose);
-        return true;
-    });
+// The rate flow as the app runs it: the screen kit's registration lets RateApp open the
+// window from the game's own template through the screen controller.
+class RateFlowTest : public GameExtensionsTest {
+protected:
+    RateFlowTest() {
+        engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
+                                            "../../../../content");
+        engine::RegisterUiTypes();
+        RegisterScreenKitTypes();
+        engine.AddSystem<engine::DesktopUrlOpener>(
+            {}, engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"},
+            engine::DisplayMode::Headless);
+        rateToken = RateGUI::OnRate().Subscribe([this](int star) { rates.push_back(star); });
+    }
+    ~RateFlowTest() override {
+        RateGUI::OnRate().Unsubscribe(rateToken);
+        engine::Resources::UnloadAll();
+        engine::Application::SetContentPath({});
+    }
+    RateGUI* Window() { return GUIController::Ins()->GetGUI<RateGUI>(); }
+    bool Shown() { return Window()->gameObject().ActiveSelf(); }
+    void PressStar(int number) {
+        Window()->stars[number - 1]->gameObject().GetComponent<engine::Button>()->Press();
+    }
+    int StorePagesOpened() const {
+        int opened = 0;
+        for (const auto& entry : log.Entries())
+            opened += entry.text.find("Open URL: https://store.test/store/apps/details?id=" +
+                                      engine::Application::Identifier()) != std::string::npos;
+        return opened;
+    }
+
+    engine::LogCapture log;
+    std::vector<int> rates;
+    engine::EventToken rateToken;
+};
+
+TEST_F(RateFlowTest, WindowOpensOnTheFirstAndFifthRequestAndItsCloseFinishesTheFlow) {
     std::vector<int> finishedAtOnce;
     for (int request = 1; request <= 6; ++request) {
-        bool finished = false;
-        GameExtensions::RateApp([&] { finished = true; });
+        SCOPED_TRACE(request);
+        int finished = 0;
+        GameExtensions::RateApp([&] { ++finished; });
+        const bool opens = request == 1 || request == 5;
+        ASSERT_EQ(Shown(), opens);
         if (finished) finishedAtOnce.push_back(request);
+        if (!opens) continue;
+        Window()->closeButton->Press();
+        EXPECT_EQ(finished, 1) << "the close finishes the flow";
+        Step(30);
+        EXPECT_FALSE(Shown());
     }
-    EXPECT_EQ(shownOn, (std::vector<int>{1, 5}));
     EXPECT_EQ(finishedAtOnce, (std::vector<int>{2, 3, 4, 6}));
-    int closed = 0;
-    GameExtensions::RateApp([&] { ++closed; });
-    EXPECT_EQ(closed, 1);
-
-    engine::Prefs::DeleteAll();
-    GameExtensions::OpenGoogleStore();
-    EXPECT_EQ(opener.storePages, 1);
-    EXPECT_TRUE(PlayerDatas::IsRatedApp());
-    shownOn.clear();
-    for (int request = 1; request <= 6; ++request)
-        GameExtensions::RateApp();
-    EXPECT_TRUE(shownOn.empty());
+    EXPECT_EQ(rates, (std::vector<int>{0, 0}));
+    EXPECT_EQ(StorePagesOpened(), 0);
 }
 
-TEST_F(GameExtensionsTest, MissingRateWindowStillFinishes) {
+TEST_F(RateFlowTest, AHighPickOpensTheStorePageOnceAndTheWindowNeverAgain) {
     int finished = 0;
     GameExtensions::RateApp([&] { ++finished; });
-    GameExtensions::SetRateWindowOpener([](std::function<void()>) { return false; });
-    engine::Prefs::DeleteAll();
+    PressStar(5);
+    EXPECT_EQ(rates, std::vector<int>{5});
+    Step(60);
+    EXPECT_EQ(StorePagesOpened(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(PlayerDatas::IsRatedApp());
+
+    engine::Prefs::SetInt("rate_count", 0);
+    for (int request = 1; request <= 6; ++request)
+        GameExtensions::RateApp([&] { ++finished; });
+    EXPECT_EQ(finished, 7) << "every later request finishes at once";
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(RateFlowTest, APickThenTheCloseButtonClosesOnce) {
+    const int openPopups = BasePopupGUI::OpeningCount;
+    int finished = 0;
     GameExtensions::RateApp([&] { ++finished; });
+    PressStar(5);
+    Window()->closeButton->Press();
+    Step(60);
+    EXPECT_EQ(rates, std::vector<int>{5}) << "no second report";
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(StorePagesOpened(), 0) << "the pick's delayed store page went with the window";
+    EXPECT_FALSE(PlayerDatas::IsRatedApp());
+    EXPECT_EQ(BasePopupGUI::OpeningCount, openPopups);
+}
+
+TEST_F(GameExtensionsTest, WithoutTheRateWindowTheFlowFinishesAtOnce) {
+    int finished = 0;
+    GameExtensions::RateApp([&] { ++finished; });
+    RegisterScreenKitTypes();
+    const auto empty = std::filesystem::temp_directory_path() / "no-screens";
+    std::filesystem::create_directories(empty);
+    engine::Application::SetContentPath(empty);  // the window's template is missing
+    engine::Prefs::DeleteAll();
+    engine::LogCapture log;
+    GameExtensions::RateApp([&] { ++finished; });
+    engine::Application::SetContentPath({});
     EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cant find RateGUI"));
 }
 
 TEST_F(GameExtensionsTest, StartHookRunsOnceAfterTheFirstScene) {
