@@ -22,6 +22,7 @@
 #include "modules/zem/GUI/GraphicScale.h"
 #include "modules/zem/GUI/NestedChildScrollRect.h"
 #include "modules/zem/GUI/NoInternetGUI.h"
+#include "modules/zem/GUI/PropogateDrag.h"
 #include "modules/zem/GUI/RateGUI.h"
 #include "modules/zem/GUI/RateStar.h"
 #include "modules/zem/GUI/ScrollSnapRect.h"
@@ -37,6 +38,8 @@
 #include "modules/zem/GUI/Widgets/ToggleButton.h"
 #include "modules/zem/GUI/Widgets/UpdateCanvasSafeSize.h"
 #include "modules/zem/GUI/Widgets/VibrateToggler.h"
+#include "modules/zem/Inventory/InventoryBar.h"
+#include "modules/zem/Inventory/LimitedInventoryBar.h"
 #include "modules/zem/Joystick/Joystick.h"
 #include "modules/zem/Packages/Audio/AudioItem.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
@@ -48,6 +51,7 @@
 #include "modules/zem/Packages/Followers/TransformFollowerManager.h"
 #include "modules/zem/Packages/Followers/UIFollowPoint.h"
 #include "modules/zem/Pool/PoolObjects.h"
+#include "modules/zem/Samples/SelectLevelList.h"
 
 namespace ZemExtension {
 
@@ -99,6 +103,11 @@ void RegisterScreenKitTypes() {
     engine::TypeRegistry::RegisterType<GUIController>("GUIController");
     engine::TypeRegistry::RegisterType<Joystick>("Joystick");
     engine::TypeRegistry::RegisterType<PoolObjects>("PoolObjects");
+    engine::TypeRegistry::RegisterType<InventoryBar>("InventoryBar");
+    engine::TypeRegistry::RegisterType<LimitedInventoryBar>("LimitedInventoryBar");
+    engine::TypeRegistry::RegisterType<PropogateDrag>("PropogateDrag");
+    engine::TypeRegistry::RegisterType<SelectLevelItemRow>("SelectLevelItemRow");
+    engine::TypeRegistry::RegisterType<SelectLevelList>("SelectLevelList");
     GameExtensions::SetRateWindowOpener([](std::function<void()> onClose) {
         RateGUI* rate = GUIController::Ins()->Open<RateGUI>();
         if (rate) rate->OnClose(std::move(onClose));
