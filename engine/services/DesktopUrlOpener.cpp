@@ -39,8 +39,12 @@ void DesktopUrlOpener::OpenStorePage() {
         Log::Error("No store host is configured");
         return;
     }
-    OpenUrl(settings_.storeScheme + "://" + settings_.storeHost + StorePagePath +
-            "?id=" + Application::Identifier());
+    OpenUrl(StorePageLink() + Application::Identifier());
+}
+
+std::string DesktopUrlOpener::StorePageLink() const {
+    if (settings_.storeHost.empty()) return {};
+    return settings_.storeScheme + "://" + settings_.storeHost + StorePagePath + "?id=";
 }
 
 void DesktopUrlOpener::Step(FrameStage) {

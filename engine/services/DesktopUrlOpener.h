@@ -20,6 +20,7 @@ public:
 
     void OpenUrl(const std::string& url) override;
     void OpenStorePage() override;
+    std::string StorePageLink() const override;
 
     void Step(FrameStage) override;
 

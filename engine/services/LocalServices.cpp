@@ -1,6 +1,7 @@
 #include "engine/services/LocalServices.h"
 
 #include "engine/core/Application.h"
+#include "engine/services/DesktopShareSheet.h"
 #include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/LocalAnalytics.h"
@@ -20,6 +21,7 @@ void AddLocalServices(Engine& engine, DisplayMode mode) {
     engine.AddSystem<LocalAttribution>({}, data);
     engine.AddSystem<DesktopUrlOpener>({FrameStage::EndOfFrame}, settings.urls, mode);
     engine.AddSystem<LoggedHaptics>({});
+    engine.AddSystem<DesktopShareSheet>({}, mode);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "modules/publisher/Settings/StaticClass.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/services/UrlOpener.h"
 
 namespace Publisher::StaticClass {
@@ -48,6 +50,13 @@ void MoreGame() {
         return;
     }
     if (auto* opener = engine::Engine::Current().GetSystem<engine::UrlOpener>()) opener->OpenUrl(link);
+}
+
+void ShareApp() {
+    engine::Engine& engine = engine::Engine::Current();
+    auto* opener = engine.GetSystem<engine::UrlOpener>();
+    auto* share = engine.GetSystem<engine::ShareSheet>();
+    if (opener && share) share->ShareText(opener->StorePageLink() + engine::Application::Identifier());
 }
 
 }  // namespace Publisher::StaticClass

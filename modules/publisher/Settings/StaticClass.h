@@ -24,6 +24,8 @@ DeviceType DeviceTypeForAspect(float aspect);
 void RateApp();
 // Opens the saved link in the browser, or rates the app when there is none.
 void MoreGame();
+// Shares the store page link followed by the application's identifier.
+void ShareApp();
 
 }  // namespace StaticClass
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/services/DesktopShareSheet.h"
+#include "engine/services/DesktopUrlOpener.h"
 #include "modules/publisher/Settings/StaticClass.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,6 +30,17 @@ TEST_F(StaticClassCameraTest, DeviceTypeReadsTheMainCameraAndIsNormalWithoutOne)
     object->SetTag("MainCamera");
     object->AddComponent<engine::Camera>().SetAspect(2.1f);
     EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Long);
+}
+
+TEST_F(StaticClassCameraTest, SharingSendsTheStorePageOfThisApp) {
+    engine.AddSystem<engine::DesktopUrlOpener>(
+        {}, engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"}, engine::DisplayMode::Headless);
+    engine.AddSystem<engine::DesktopShareSheet>({}, engine::DisplayMode::Headless);
+    engine::LogCapture log;
+    StaticClass::ShareApp();
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text,
+              "Share: https://store.test/store/apps/details?id=" + engine::Application::Identifier());
 }
 
 }  // namespace
