@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
@@ -84,6 +85,12 @@ TEST_F(AdManagerTest, InterstitialFailuresAreRetriedWithDoublingGameTimeDelays) 
         failures.push_back(engine.TimeData().time);
     });
     const double dt = 0.05;
+    Step(static_cast<int>(20 / dt), dt);
+    const size_t beforePause = failures.size();
+    engine::Time::SetTimeScale(0);
+    Step(static_cast<int>(100 / dt), dt);
+    EXPECT_EQ(failures.size(), beforePause) << "the retry waits game time";
+    engine::Time::SetTimeScale(1);
     Step(static_cast<int>(200 / dt), dt);
 
     const std::vector<double> expected{2, 4, 8, 16, 32, 64, 64};
@@ -220,6 +227,21 @@ TEST_F(AdManagerTest, ARewardOnItsWayIsNotHandedToANewerRequest) {
     StepSeconds(1);
     ASSERT_FALSE(requester.armed) << "the second request was made";
     EXPECT_EQ(requester.answers, std::vector<std::string>{}) << "the second ad is still on screen";
+    ads->CloseShowingAd();
+    StepSeconds(AdManager::RewardGraceSeconds + 0.5);
+    EXPECT_EQ(requester.answers, std::vector<std::string>{"second True"}) << "the first is never answered";
+}
+
+TEST_F(AdManagerTest, AppOpenLoadFailuresAreRetriedAtOnceWithoutLimit) {
+    Format(settings, AdFormat::AppOpen) = {0, 0.5, 0};
+    CreateAds();
+    int failures = 0;
+    ads->Events(AdFormat::AppOpen).loadFailed.Subscribe([&](const std::string&, const engine::AdError&) {
+        ++failures;
+    });
+    StepSeconds(30.25);
+    // From the initialisation at 0.5 s, a failed load every 0.5 s (and a frame).
+    EXPECT_GE(failures, 50);
 }
 
 TEST_F(AdManagerTest, RewardedLoadFailuresAreRetriedThreeTimesUntilTheNextShow) {
@@ -326,6 +348,37 @@ TEST_F(AdManagerTest, RegainedFocusShowsAnAppOpenAdOnlyThroughTheGates) {
     engine.SendApplicationFocus(true);
     EXPECT_EQ(ads->ShowingAd(), nullptr) << "less than 5 wall-clock seconds since the last one";
 }
+
+struct BannerStartCase {
+    const char* name;
+    bool bannerInStart;
+    bool hiddenBeforeInit;
+    bool logged;  // "IsBannerInStart"
+};
+
+class BannerStartTest : public AdManagerTest, public ::testing::WithParamInterface<BannerStartCase> {};
+
+TEST_P(BannerStartTest, TheStartRuleIsOnlyLoggedAndAFailedBannerLoadToo) {
+    const BannerStartCase& c = GetParam();
+    WithoutAppOpen();
+    Format(settings, AdFormat::Banner).fillRate = 0;
+    engine::LogCapture log;
+    AdManager& manager = CreateAds([&](AdManager& m) {
+        m.showLog = true;
+        m.RemoteSettings.IsBannerInStart = c.bannerInStart;
+    });
+    if (c.hiddenBeforeInit) manager.HideBanner();
+    StepSeconds(3);
+    EXPECT_EQ(log.Contains("[Ad Manager] IsBannerInStart"), c.logged);
+    EXPECT_TRUE(log.Contains("[Ad Manager] FailLoadBanner"));
+    EXPECT_FALSE(ads->ShownBanner()) << "made at initialisation, never shown by it";
+}
+
+INSTANTIATE_TEST_SUITE_P(AdManager, BannerStartTest,
+                         ::testing::Values(BannerStartCase{"in_start", true, false, true},
+                                           BannerStartCase{"not_in_start", false, false, false},
+                                           BannerStartCase{"hidden_before_init", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstOpenCase {
     const char* name;
