@@ -81,9 +81,11 @@ TEST_F(FirebaseLoggerTest, LoginIsSentOnTheFirstStartOfADayWithTheDayCount) {
 TEST_F(FirebaseLoggerTest, EngagementMinutesAreReportedOncePerFrameOnRealTime) {
     settings.remoteConfig.fetchSeconds = 0;
     CreateLogger();
-    StepSeconds(1);
+    Step(8, 0.125);                 // the first fetch is done: events go out at once
     engine::Time::SetTimeScale(0);  // paused: real time still counts
-    Step(1, 300);
+    Step(1, 179);
+    EXPECT_TRUE(Sent("engagement_each_session").empty()) << "exactly 3 minutes is not past them";
+    Step(1, 121);
     EXPECT_EQ(Sent("engagement_each_session").size(), 1u) << "one threshold per frame";
     Step(2);
     const auto reports = Sent("engagement_each_session");

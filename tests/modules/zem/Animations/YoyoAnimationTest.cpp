@@ -66,13 +66,19 @@ TEST_F(YoyoAnimationTest, ReversedComplexYoyoStaysAfterThePointReached) {
         a.timeStay1 = 0.2f;
         a.timeStay2 = 0.7f;
     });
-    EXPECT_EQ(anim.TimeStay1(), 0.7f);
-    Step(60);  // reached its start point's opposite (2.0)
+    EXPECT_NEAR(Y(anim), 2.1f, 2e-3) << "reversed: starts at the far point";
+    Step(60);  // 1 s: at its creation point
     EXPECT_NEAR(Y(anim), 2.0f, 2e-3);
-    Step(40);
-    EXPECT_NEAR(Y(anim), 2.0f, 2e-3) << "holding 0.7 s";
-    Step(80);
-    EXPECT_GT(Y(anim), 2.0f);
+    Step(40);  // 1.68 s
+    EXPECT_NEAR(Y(anim), 2.0f, 2e-3) << "holding 0.7 s there";
+    Step(10);  // 1.85 s
+    EXPECT_GT(Y(anim), 2.0f + 2e-3) << "moving on";
+    Step(55);  // 2.77 s: arrived at 2.7 s
+    EXPECT_NEAR(Y(anim), 2.1f, 2e-3);
+    Step(5);  // 2.85 s
+    EXPECT_NEAR(Y(anim), 2.1f, 2e-3) << "holding 0.2 s at the far point";
+    Step(12);  // 3.05 s
+    EXPECT_LT(Y(anim), 2.1f - 3e-3) << "moving back";
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ TEST_F(WidgetsTest, CountDownShowsEachSecondOnRealTimeAndNeverZero) {
     engine::Time::SetTimeScale(0);
     std::vector<std::string> shown;
     int finished = 0;
-    timer.CountDown(3, [&] { ++finished; });
+    float finishedAfter = 0;
+    const float start = engine::Time::UnscaledTime();
+    timer.CountDown(3, [&] {
+        ++finished;
+        finishedAfter = engine::Time::UnscaledTime() - start;
+    });
     go->SetActive(false);  // the count-down lives on the framework manager
     for (int frame = 0; frame < 40; ++frame) {
         if (shown.empty() || shown.back() != text.GetText()) shown.push_back(text.GetText());
@@ -39,6 +44,7 @@ TEST_F(WidgetsTest, CountDownShowsEachSecondOnRealTimeAndNeverZero) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(finished, 1);
+    EXPECT_NEAR(finishedAfter, 3.0f, 0.11f) << "three seconds: one for each number shown";
 
     text.SetText("keep");
     timer.CountDown(0, [&] { ++finished; });

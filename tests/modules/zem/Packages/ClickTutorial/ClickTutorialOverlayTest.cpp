@@ -36,6 +36,20 @@ TEST_F(ClickTutorialOverlayTest, PressingTheTaughtButtonFinishesOnceAndReturnsTh
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(tutorial->IsInPool());
+
+    // The same overlay, reused for another button, must not hear the first one.
+    ClickTutorial* again = PoolObjects::Ins()->Spawn(*overlayTemplate->GetComponent<ClickTutorial>(),
+                                                     button->transform().Parent());
+    ASSERT_EQ(again, tutorial);
+    engine::Button& shop =
+        engine::GameObject::Create("Shop", button->transform().Parent())->AddComponent<engine::Button>();
+    int shopFinished = 0;
+    again->Show(shop, [&] { ++shopFinished; });
+    button->Press();
+    EXPECT_EQ(shopFinished, 0);
+    EXPECT_FALSE(again->IsInPool());
+    shop.Press();
+    EXPECT_EQ(shopFinished, 1);
 }
 
 TEST_F(ClickTutorialOverlayTest, InactiveButtonFinishesAtOnceWithoutShowing) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "modules/zem/Packages/Followers/UIFollowPoint.h"
 #include "tests/support/EngineFixture.h"
 
@@ -48,7 +49,34 @@ TEST_F(TransformFollowerTest, PointSpawnsOneFollowerThatShowsAndHidesWithIt) {
     EXPECT_FALSE(follower->gameObject().ActiveSelf());
     point->SetActive(true);
     EXPECT_TRUE(follower->gameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(TransformFollowerUI::GetRightZAngle({0, 1, 0}), 90.0f);
+}
+
+TEST_F(TransformFollowerTest, AFollowerMovesWithItsTargetAtTheEndOfEachFrame) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* chest = engine::GameObject::Create("Chest");
+    const auto& prefab = *followerTemplate->GetComponent<TransformFollowerUI>();
+    TransformFollowerUI* marker = manager->SpawnControlPositionUI(prefab, chest->transform());
+    TransformFollowerUI* pinned = manager->SpawnControlPositionUI(prefab, chest->transform());
+    ASSERT_TRUE(marker && pinned);
+    pinned->notFollowByTransform = true;
+    auto shown = [](TransformFollowerUI* f) {
+        return f->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    Step();
+    const engine::Vector2 start = shown(marker);
+    EXPECT_EQ(shown(pinned), start);
+
+    chest->transform().SetPosition({2, 1, 0});
+    EXPECT_EQ(shown(marker), start) << "not before the frame's end";
+    Step();
+    const engine::Vector2 moved = shown(marker);
+    EXPECT_GT(moved.x, start.x) << "right and up on screen, as the chest";
+    EXPECT_GT(moved.y, start.y);
+    EXPECT_EQ(moved, manager->GetAnchorPos(*manager->worldFollowerParent, {2, 1, 0}));
+    EXPECT_EQ(shown(pinned), start) << "kept where the chest was when it was set";
 }
 
 }  // namespace
