@@ -341,12 +341,20 @@ TEST_F(AdManagerTest, RegainedFocusShowsAnAppOpenAdOnlyThroughTheGates) {
     Step();
     ASSERT_NE(ads->ShowingAd(), nullptr);
     EXPECT_EQ(ads->ShowingAd()->placement, "app_unpause");
+    const ZemExtension::DateTime shownAt = ZemExtension::DateTime::Now();
     StepSeconds(3);
-    manager.ResetLastTimeCloseRewardInter();
-    StepSeconds(16);
     ads->CloseShowingAd();
+    StepSeconds(16);  // past the 15 s after full ads; the gate between refocus ads counts the date
+    engine.Manual()->SetDate(shownAt.AddSeconds(4));
     engine.SendApplicationFocus(true);
-    EXPECT_EQ(ads->ShowingAd(), nullptr) << "less than 5 wall-clock seconds since the last one";
+    EXPECT_EQ(ads->ShowingAd(), nullptr) << "less than 5 s of the date since the last one";
+    EXPECT_TRUE(manager.IsAdsLeaveApp()) << "that gate leaves it alone";
+    engine.Manual()->SetDate(shownAt.AddSeconds(6));
+    engine.SendApplicationFocus(true);
+    EXPECT_FALSE(manager.IsAdsLeaveApp()) << "this return came from the ad";
+    engine.SendApplicationFocus(true);
+    Step();
+    EXPECT_NE(ads->ShowingAd(), nullptr);
 }
 
 struct BannerStartCase {
