@@ -6,6 +6,11 @@
 #include "engine/services/DesktopShareSheet.h"
 #include "tests/support/VirtualDisplay.h"
 
+// SDL's video start loads D-Bus, which keeps an allocation until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 namespace engine {
 namespace {
 
