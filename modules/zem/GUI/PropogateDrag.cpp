@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace ZemExtension {
@@ -37,10 +36,6 @@ void PropogateDrag::OnScroll(engine::PointerEventData& eventData) {
 
 void PropogateDrag::OnPointerDown(engine::PointerEventData& eventData) {
     if (!isDragHorizontal && verticalScrollView) verticalScrollView->OnScroll(eventData);
-}
-
-void PropogateDrag::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -3,8 +3,8 @@
 // a drag that begins mostly sideways goes to the horizontal view (and the pager, when set),
 // any other to the vertical one, until it ends.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldVisitor.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ScrollRect.h"
 #include "modules/zem/GUI/ScrollSnapRect.h"
@@ -40,9 +40,6 @@ public:
         v.Field("verticalScrollView", verticalScrollView);
         v.Field("scrollSnapRect", scrollSnapRect);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::ScrollRect* CurrentView() const;

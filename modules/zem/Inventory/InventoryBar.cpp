@@ -1,7 +1,6 @@
 #include "modules/zem/Inventory/InventoryBar.h"
 
 #include "engine/core/Format.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
 
 namespace ZemExtension {
@@ -30,10 +29,6 @@ void InventoryBar::Get(engine::Vector3 position, int /*quantities*/, std::functi
         getPointBar->Get(5, position, {}, std::move(finish));
     else
         finish();
-}
-
-void InventoryBar::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -31,9 +31,6 @@ public:
         v.Field("getPointBar", getPointBar);
         v.Field("getSound", getSound);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

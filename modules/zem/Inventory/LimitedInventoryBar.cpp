@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/RemapFieldReferences.h"
 
 namespace ZemExtension {
 
@@ -42,10 +41,6 @@ void LimitedInventoryBar::CalculateHeart() {
     HeartTimer->CountDown(seconds, [self] {
         if (self) self->CalculateHeart();
     });
-}
-
-void LimitedInventoryBar::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

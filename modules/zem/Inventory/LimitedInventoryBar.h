@@ -40,9 +40,6 @@ public:
         v.Field("getPointBar", getPointBar);
         v.Field("HeartTimer", HeartTimer);
     }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

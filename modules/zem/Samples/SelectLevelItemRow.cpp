@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/RemapFieldReferences.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ZemExtension {
@@ -18,10 +17,6 @@ void SelectLevelItemRow::Awake() {
 void SelectLevelItemRow::UpdateScrollObject(const ListSelectLevelItemData& item, int /*index*/) {
     engine::Log::Info(engine::Format("{0}", item.datas.size()));
     isInit = true;
-}
-
-void SelectLevelItemRow::RemapReferences(const engine::CloneMap& map) {
-    engine::RemapFieldReferences(*this, map);
 }
 
 }  // namespace ZemExtension

@@ -1,8 +1,8 @@
 #pragma once
 // A row of the level-select sample's list: one list of levels per row.
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/FieldVisitor.h"
 #include "modules/zem/GUI/ItemView.h"
 #include "modules/zem/Samples/SelectLevelItemData.h"
 
@@ -20,9 +20,6 @@ public:
     void UpdateScrollObject(const ListSelectLevelItemData& item, int index);
 
     void Fields(engine::FieldVisitor& v) { v.Field("selectLevelItemParent", selectLevelItemParent); }
-
-protected:
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace ZemExtension

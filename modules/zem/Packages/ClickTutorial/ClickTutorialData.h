@@ -2,8 +2,8 @@
 // Authored placement of click-tutorial steps: where each step's hole sits in its parent.
 #include <vector>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Vector.h"
-#include "engine/data/FieldVisitor.h"
 
 namespace ZemExtension {
 
