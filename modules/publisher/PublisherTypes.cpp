@@ -4,10 +4,12 @@
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/Analytics/FirebaseLogger.h"
 #include "modules/publisher/Attribution/AdjustLogger.h"
+#include "modules/publisher/Attribution/MMPEditor.h"
 #include "modules/publisher/GUI/LoadingGUI.h"
 #include "modules/publisher/RemoteConfig/ApiRemoteData.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
 #include "modules/publisher/Settings/PublishConfiguration.h"
+#include "modules/publisher/Settings/TavriPublisher.h"
 
 namespace Publisher {
 
@@ -19,6 +21,8 @@ void RegisterPublisherTypes() {
     engine::TypeRegistry::RegisterType<LoadingGUI>("LoadingGUI");
     engine::TypeRegistry::RegisterType<PublishConfiguration>("PublishConfiguration");
     engine::TypeRegistry::RegisterType<RemoteConfigManager>("RemoteConfigManager");
+    engine::TypeRegistry::RegisterType<MMPEditor>("MMPEditor");
+    engine::TypeRegistry::RegisterType<TavriPublisher>("TavriPublisher");
 }
 
 }  // namespace Publisher

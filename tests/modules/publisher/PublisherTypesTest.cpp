@@ -11,10 +11,12 @@
 #include "modules/publisher/Ads/AdManager.h"
 #include "modules/publisher/Analytics/FirebaseLogger.h"
 #include "modules/publisher/Attribution/AdjustLogger.h"
+#include "modules/publisher/Attribution/MMPEditor.h"
 #include "modules/publisher/PublisherTypes.h"
 #include "modules/publisher/RemoteConfig/ApiRemoteData.h"
 #include "modules/publisher/RemoteConfig/RemoteConfigManager.h"
 #include "modules/publisher/Settings/PublishConfiguration.h"
+#include "modules/publisher/Settings/TavriPublisher.h"
 #include "tests/modules/publisher/PublisherFixture.h"
 
 namespace Publisher {
@@ -41,6 +43,8 @@ TEST_F(PublisherTypesTest, AuthoredManagersRunOnTheirSettingsAndNeverLogTheSecre
     engine::GameObject* live = engine::Instantiate(managers->Root());
     StepSeconds(3);  // ads ready at 0.5 s, the first-open ad loaded at 1.5 s and paid
 
+    EXPECT_EQ(TavriPublisher::Ins(), live->GetComponent<TavriPublisher>());
+    EXPECT_NE(live->GetComponent<MMPEditor>(), nullptr);
     EXPECT_EQ(live->GetComponent<ApiRemoteData>()->remoteManager, live->GetComponent<RemoteConfigManager>());
     EXPECT_FALSE(live->GetComponent<RemoteConfigManager>()->showLog);
     EXPECT_EQ(live->GetComponent<FirebaseLogger>()->engagementTimes, (std::vector<int>{1, 2}));
