@@ -23,14 +23,23 @@ void SceneManager::AddFirstSceneHook(std::function<void()> hook) {
     firstSceneHooks_.push_back(std::move(hook));
 }
 
+bool SceneManager::IsContentScene(std::string_view name) const {
+    return !builders_.contains(name) && contentReader_ && (!contentExists_ || contentExists_(name));
+}
+
+SceneManager::ContentRead SceneManager::StartReading(std::string_view name) const {
+    return IsContentScene(name) ? contentReader_(name) : ContentRead();
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     auto operation = std::make_shared<AsyncOperation>();
-    requests_.push_back({std::move(name), operation});
+    ContentRead content = StartReading(name);
+    requests_.push_back({std::move(name), operation, std::move(content)});
     return operation;
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
-    return Build(name);
+    return Load(name, StartReading(name));
 }
 
 void SceneManager::ProcessPending() {
@@ -43,13 +52,18 @@ void SceneManager::ProcessPending() {
     }
     Request done = std::move(request);
     requests_.pop_front();
-    done.operation->Complete(Build(done.name));
+    done.operation->Complete(Load(done.name, std::move(done.content)));
 }
 
-bool SceneManager::Build(const std::string& name) {
+// The current scene goes only once the new one is known to be sound.
+bool SceneManager::Load(const std::string& name, ContentRead content) {
     auto builder = builders_.find(name);
-    if (builder == builders_.end() && (!contentLoader_ || (contentExists_ && !contentExists_(name)))) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
+    const bool fromContent = content.valid();
+    std::unique_ptr<PreparedScene> prepared;
+    if (fromContent) Guarded("scene reader " + name, [&] { prepared = content.get(); });
+    if (builder == builders_.end() && !prepared) {
+        // A content scene that could not be read has said why.
+        if (!fromContent) Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
         return false;
     }
 
@@ -62,9 +76,7 @@ bool SceneManager::Build(const std::string& name) {
     if (builder != builders_.end()) {
         Guarded("scene builder " + name, [&] { builder->second(*active_); });
     } else {
-        built = false;
-        Guarded("scene loader " + name, [&] { built = contentLoader_(name, *active_); });
-        if (!built) Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
+        built = Guarded("scene loader " + name, [&] { prepared->Build(*active_); });
     }
     active_->building_ = false;
     for (GameObject* root : active_->GetRootGameObjects())

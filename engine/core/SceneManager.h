@@ -3,6 +3,7 @@
 // stay, the new scene's objects are built and then wake together.
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,13 +17,21 @@ namespace engine {
 
 class World;
 
+// A scene read from content and found sound; built on the main thread.
+class PreparedScene {
+public:
+    virtual ~PreparedScene() = default;
+    virtual void Build(Scene& scene) = 0;
+};
+
 class SceneManager {
 public:
     // Builds a scene's objects with GameObject::Create while the scene is active.
     using Builder = std::function<void(Scene&)>;
-    // Builds a scene from content by name; false when there is no such scene.
-    using ContentLoader = std::function<bool(std::string_view name, Scene& scene)>;
-    // Whether content has a scene of that name; asked before the current scene is unloaded.
+    // Starts reading a scene from content by name, off the main thread; the result is null,
+    // with one error logged, when the scene cannot be read or is malformed.
+    using ContentReader = std::function<std::future<std::unique_ptr<PreparedScene>>(std::string_view name)>;
+    // Whether content has a scene of that name.
     using ContentCheck = std::function<bool(std::string_view name)>;
 
     explicit SceneManager(World& world);
@@ -30,15 +39,17 @@ public:
     ~SceneManager();
 
     void Register(std::string name, Builder builder);
-    void SetContentLoader(ContentLoader loader, ContentCheck exists = nullptr) {
-        contentLoader_ = std::move(loader);
+    void SetContentReader(ContentReader reader, ContentCheck exists = nullptr) {
+        contentReader_ = std::move(reader);
         contentExists_ = std::move(exists);
     }
 
-    // Starts a load that finishes on the next frame; a missing scene fails the
-    // operation with an error and keeps the current scene.
+    // Starts a load that finishes on the next frame (a content scene is read meanwhile,
+    // and waited for then if it is not read yet); a missing or malformed scene fails the
+    // operation with one error and keeps the current scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
-    // Loads at once (boot and tests). False when the scene is missing.
+    // Loads at once (boot and tests). False, keeping the current scene, when the scene is
+    // missing or malformed.
     bool LoadScene(const std::string& name);
 
     Scene& ActiveScene() { return *active_; }
@@ -54,15 +65,19 @@ public:
     void UnloadAll();
 
 private:
+    using ContentRead = std::future<std::unique_ptr<PreparedScene>>;
     struct Request {
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
+        ContentRead content;  // empty for scenes built in code
     };
-    bool Build(const std::string& name);
+    bool IsContentScene(std::string_view name) const;
+    ContentRead StartReading(std::string_view name) const;
+    bool Load(const std::string& name, ContentRead content);
 
     World& world_;
     std::map<std::string, Builder, std::less<>> builders_;
-    ContentLoader contentLoader_;
+    ContentReader contentReader_;
     ContentCheck contentExists_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

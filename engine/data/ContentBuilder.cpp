@@ -35,17 +35,17 @@ struct ObjectFacts {
 
 }  // namespace
 
-const Json* ContentBuilder::Objects(const Json& document) {
+const Json* ContentBuilder::ObjectList(const Json& document, const std::string& fileName) {
     auto objects = document.is_object() ? document.find("objects") : document.end();
     if (objects == document.end() || !objects->is_array()) {
-        Log::Error(fileName_ + ": expected an \"objects\" list");
+        Log::Error(fileName + ": expected an \"objects\" list");
         return nullptr;
     }
     return &*objects;
 }
 
 std::unique_ptr<GameObject> ContentBuilder::BuildTemplate(const Json& document) {
-    const Json* objects = Objects(document);
+    const Json* objects = ObjectList(document, fileName_);
     if (!objects || objects->empty() || !objects->front().is_object()) {
         if (objects) Log::Error(fileName_ + ": a template needs a root object first");
         return nullptr;
@@ -59,7 +59,7 @@ std::unique_ptr<GameObject> ContentBuilder::BuildTemplate(const Json& document) 
 }
 
 void ContentBuilder::BuildScene(const Json& document) {
-    if (const Json* objects = Objects(document)) {
+    if (const Json* objects = ObjectList(document, fileName_)) {
         for (const Json& description : *objects)
             BuildObject(description, nullptr, nullptr);
         ReadPendingFields();

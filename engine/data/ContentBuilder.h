@@ -27,6 +27,8 @@ public:
     std::unique_ptr<GameObject> BuildTemplate(const Json& document);
     // Objects without a parent become roots of the active scene.
     void BuildScene(const Json& document);
+    // The document's "objects" list; null, with an error naming the file, when there is none.
+    static const Json* ObjectList(const Json& document, const std::string& fileName);
 
 private:
     struct PendingFields {
@@ -36,7 +38,6 @@ private:
         std::string objectName;
     };
 
-    const Json* Objects(const Json& document);
     GameObject* BuildObject(const Json& description, Transform* defaultParent,
                             std::unique_ptr<GameObject>* detached);
     void AddComponents(GameObject& object, const Json& list);

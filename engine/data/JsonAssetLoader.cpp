@@ -41,12 +41,15 @@ std::shared_ptr<Asset> LoadDataAsset(const Json& document, const std::string& fi
 
 std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file) {
     std::optional<Json> document = ReadJsonFile(file);
-    if (!document) return nullptr;
-    if (document->is_object() && document->contains("objects")) {
-        std::unique_ptr<GameObject> root = ContentBuilder(file.string()).BuildTemplate(*document);
+    return document ? BuildJsonAsset(*document, file) : nullptr;
+}
+
+std::shared_ptr<Asset> BuildJsonAsset(const Json& document, const std::filesystem::path& file) {
+    if (document.is_object() && document.contains("objects")) {
+        std::unique_ptr<GameObject> root = ContentBuilder(file.string()).BuildTemplate(document);
         return root ? std::make_shared<Template>(std::move(root)) : nullptr;
     }
-    if (document->is_object() && document->contains("type")) return LoadDataAsset(*document, file.string());
+    if (document.is_object() && document.contains("type")) return LoadDataAsset(document, file.string());
     Log::Error(file.string() + ": neither a template (\"objects\") nor a data asset (\"type\")");
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #include "engine/data/Resources.h"
 
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,8 +12,15 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonAssetLoader.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
+
+// A ".json" resource read and parsed ahead, on a worker.
+struct ParsedFile {
+    std::filesystem::path file;
+    std::optional<Json> document;  // empty when it could not be read (the error is logged)
+};
 
 namespace {
 
@@ -32,6 +41,16 @@ bool AnyAsset(const Asset&) {
     return true;
 }
 
+std::filesystem::path ResourcesRoot() {
+    return Application::ContentPath() / "Resources";
+}
+
+std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file, const Resources::Loader& loader,
+                                const ParsedFile* parsed) {
+    if (!parsed || parsed->file != file) return loader(file);
+    return parsed->document ? BuildJsonAsset(*parsed->document, file) : nullptr;
+}
+
 }  // namespace
 
 void Resources::RegisterLoader(std::string extension, Loader loader) {
@@ -43,9 +62,10 @@ void Resources::RemoveLoader(std::string_view extension) {
     std::erase_if(TheRegistry().loaders, [&](const auto& entry) { return entry.first == extension; });
 }
 
-std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, bool reportMissing) {
+std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, bool reportMissing,
+                                       const ParsedFile* parsed) {
     Registry& registry = TheRegistry();
-    const std::filesystem::path root = Application::ContentPath() / "Resources";
+    const std::filesystem::path root = ResourcesRoot();
     bool foundFile = false;
     bool loadFailed = false;  // the loader has said why
     for (const auto& [extension, loader] : registry.loaders) {
@@ -60,7 +80,7 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, b
                     Format("Resources: \"{0}\" is part of a loop of assets referring to each other", path));
                 return nullptr;
             }
-            asset = loader(file);
+            asset = LoadFile(file, loader, parsed);
             registry.loading.erase(file);
             if (!asset) {
                 loadFailed = true;
@@ -91,7 +111,17 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Fil
         request->Finish(Load(path, isWanted));
         return request;
     }
-    engine->Post([request, path = std::string(path), isWanted] { request->Finish(Load(path, isWanted)); });
+    // The file is read and parsed on a worker meanwhile; objects are built here, on the main thread.
+    std::shared_future<ParsedFile> parsed;
+    const std::filesystem::path json = ResourcesRoot() / (std::string(path) + ".json");
+    if (!TheRegistry().cache.contains(json) && std::filesystem::is_regular_file(json)) {
+        parsed = std::async(std::launch::async, [json] {
+                     return ParsedFile{json, ReadJsonFile(json)};
+                 }).share();
+    }
+    engine->Post([request, path = std::string(path), isWanted, parsed] {
+        request->Finish(Load(path, isWanted, true, parsed.valid() ? &parsed.get() : nullptr));
+    });
     return request;
 }
 

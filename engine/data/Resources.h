@@ -1,7 +1,8 @@
 #pragma once
 // Assets by path under content/Resources/, without the extension ("GUI/LoadingGUI",
 // "Datas/_List/Skins"). Each file is loaded once and cached. A missing path, or one that
-// holds no asset of the asked type, gives null and logs an error. Main thread only.
+// holds no asset of the asked type, gives null and logs an error. Main thread only (LoadAsync
+// reads and parses its file on a worker).
 #include <concepts>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "engine/data/ResourceRequest.h"
 
 namespace engine {
+
+struct ParsedFile;
 
 class Resources {
 public:
@@ -44,7 +47,8 @@ public:
 
 private:
     using Filter = bool (*)(const Asset&);
-    static std::shared_ptr<Asset> Load(std::string_view path, Filter isWanted, bool reportMissing = true);
+    static std::shared_ptr<Asset> Load(std::string_view path, Filter isWanted, bool reportMissing = true,
+                                       const ParsedFile* parsed = nullptr);
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, Filter isWanted);
 };
 

@@ -72,13 +72,25 @@ TEST_F(ResourcesTest, MissingMalformedOrMistypedGivesNullAndOneError) {
         {"Broken/UnknownAsset", false, "UnknownAsset.json: unknown data asset type \"Nope\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        LogCapture log;
-        bool loaded = c.asTemplate ? Resources::Load<Template>(c.path) != nullptr
-                                   : Resources::Load<ItemData>(c.path) != nullptr;
-        EXPECT_FALSE(loaded);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(std::string(c.path) + (async ? ", async" : ""));
+            LogCapture log;
+            bool loaded = false;
+            if (async) {
+                std::shared_ptr<ResourceRequest> request = c.asTemplate
+                                                               ? Resources::LoadAsync<Template>(c.path)
+                                                               : Resources::LoadAsync<ItemData>(c.path);
+                Step();
+                EXPECT_TRUE(request->IsDone());
+                loaded = request->Succeeded();
+            } else {
+                loaded = c.asTemplate ? Resources::Load<Template>(c.path) != nullptr
+                                      : Resources::Load<ItemData>(c.path) != nullptr;
+            }
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+        }
     }
 }
 
@@ -94,6 +106,10 @@ TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame) {
     }
     ASSERT_TRUE(found->Succeeded());
     EXPECT_EQ(found->As<ItemData>()->ID, "gem");
+    std::shared_ptr<ResourceRequest> crate = Resources::LoadAsync<Template>("Prefabs/Crate");
+    Step();
+    ASSERT_TRUE(crate->Succeeded());
+    EXPECT_EQ(crate->As<Template>()->Root().Name(), "Crate");
     EXPECT_EQ(found->As<ItemList>(), nullptr);
     EXPECT_TRUE(missing->IsDone());
     EXPECT_FALSE(missing->Succeeded());

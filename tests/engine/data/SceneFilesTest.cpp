@@ -10,6 +10,12 @@
 namespace engine::testing {
 namespace {
 
+class Ticker : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
 class SceneFilesTest : public ContentFixture {
 protected:
     SceneFilesTest() { UseSceneFiles(engine.Scenes()); }
@@ -51,12 +57,43 @@ TEST_F(SceneFilesTest, MissingSceneFailsTheLoadAndKeepsTheCurrentScene) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"));
 }
 
-TEST_F(SceneFilesTest, MalformedSceneFailsTheLoadNamingTheFile) {
-    for (const char* scene : {"Broken", "Overflow"}) {
-        SCOPED_TRACE(scene);
-        LogCapture log;
-        EXPECT_FALSE(engine.Scenes().LoadScene(scene));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Scenes/") + scene + ".json: malformed JSON"));
+TEST_F(SceneFilesTest, MalformedSceneFailsTheLoadWithOneErrorAndTheCurrentSceneRunsOn) {
+    struct Case {
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Broken", "Scenes/Broken.json: malformed JSON"},
+        {"Overflow", "Scenes/Overflow.json: malformed JSON"},
+        {"NoObjects", "Scenes/NoObjects.json: expected an \"objects\" list"},
+        {"ObjectsNotAList", "Scenes/ObjectsNotAList.json: expected an \"objects\" list"},
+    };
+    engine.Scenes().Register("Current", [](Scene&) { GameObject::Create("Runner")->AddComponent<Ticker>(); });
+    for (const Case& c : cases) {
+        for (bool async : {false, true}) {
+            const std::string what = std::string(c.scene) + (async ? ", loaded async" : ", loaded at once");
+            ASSERT_TRUE(engine.Scenes().LoadScene("Current"));
+            Ref<Ticker> ticker(GameObject::FindObjectOfType<Ticker>());
+            Step();
+            LogCapture log;
+            bool loaded = true;
+            if (async) {
+                std::shared_ptr<AsyncOperation> load = engine.Scenes().LoadSceneAsync(c.scene);
+                Step(2);
+                EXPECT_TRUE(load->IsDone()) << what;
+                loaded = load->Succeeded();
+            } else {
+                loaded = engine.Scenes().LoadScene(c.scene);
+            }
+            EXPECT_FALSE(loaded) << what;
+            EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "Current") << what;
+            ASSERT_TRUE(ticker) << what;
+            const int updates = ticker->updates;
+            Step();
+            EXPECT_EQ(ticker->updates, updates + 1) << what << ": the current scene still runs";
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << what;
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << what;
+        }
     }
 }
 
