@@ -1,6 +1,7 @@
 // The game's executable: a window where there is a display, else a headless run.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ int RunHeadless(RunOptions options) {
     if (options.frames == 0 && options.seconds == 0) options.seconds = 5;
     HeadlessRunner runner(options);
     runner.SetDate(engine);
-    if (!options.inputFile.empty())
-        engine.GetSystem<Input>()->PlayScript(InputScript::Load(options.inputFile));
+    if (!options.inputFile.empty()) {
+        std::optional<InputScript> script = InputScript::Load(options.inputFile);
+        if (!script) return 1;
+        engine.GetSystem<Input>()->PlayScript(std::move(*script));
+    }
     if (!StartGame(engine, options)) return 1;
     RunSummary summary = runner.Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
@@ -75,7 +79,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataFolder.empty()) Application::SetPersistentDataPath(options->dataFolder);
-    Log::SetFile(Application::PersistentDataPath() / "log.txt");
+    if (!Log::SetFile(Application::PersistentDataPath() / "log.txt")) {
+        Log::Error("The data folder " + Application::PersistentDataPath().string() +
+                   " cannot be used: its log file cannot be written there");
+        return 1;
+    }
     const bool window = !options->headless && Window::DisplayAvailable();
     return window ? RunWindowed(*options) : RunHeadless(*options);
 }

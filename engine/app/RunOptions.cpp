@@ -1,10 +1,17 @@
 #include "engine/app/RunOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+// Beyond these a headless run would last for days, or one frame would leap past anything
+// the game's clocks mean.
+constexpr double kMaxSeconds = 86'400;
+constexpr double kMinFrameTime = 0.001;
+constexpr double kMaxFrameTime = 1;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -31,8 +38,9 @@ const char* RunOptions::Usage() {
            "               [--screenshot FILE] [--size WxH] [--fullscreen]\n"
            "  --headless      run without a window (the default where there is no display)\n"
            "  --frames N      stop after N frames\n"
-           "  --seconds S     stop after S seconds of game clock (headless: of the manual clock)\n"
-           "  --frame-time S  seconds per headless frame (default 1/60)\n"
+           "  --seconds S     stop after S seconds of game clock (headless: of the manual clock), at most "
+           "86400\n"
+           "  --frame-time S  seconds per headless frame, 0.001 to 1 (default 1/60)\n"
            "  --data DIR      folder for saved state, logs and service files\n"
            "  --input FILE    scripted input for a headless run\n"
            "  --date T        a headless run starts at this local date and time, e.g. 2026-03-04T22:00:00,\n"
@@ -42,7 +50,9 @@ const char* RunOptions::Usage() {
            "  --scene NAME    start in this scene\n"
            "  --screenshot F  write the last frame as a PNG (with --frames)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
-           "  --fullscreen    fill the screen\n";
+           "  --fullscreen    fill the screen\n"
+           "exit status: 0 when the run went as asked, 1 when it could not (the error says why),\n"
+           "2 for a bad command line\n";
 }
 
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -70,12 +80,17 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             }
         } else if (arg == "--seconds" || arg == "--frame-time") {
             if (!value(text)) return std::nullopt;
+            const bool frameTime = arg == "--frame-time";
+            const double lowest = frameTime ? kMinFrameTime : 0;
+            const double highest = frameTime ? kMaxFrameTime : kMaxSeconds;
             double number = 0;
-            if (!ParseNumber(text, number) || number < 0 || (arg == "--frame-time" && number == 0)) {
-                error = arg + " takes a positive number of seconds, not '" + text + "'";
+            if (!ParseNumber(text, number) || !std::isfinite(number) || number < lowest || number > highest) {
+                error = arg +
+                        (frameTime ? " takes seconds from 0.001 to 1" : " takes seconds from 0 to 86400") +
+                        ", not '" + text + "'";
                 return std::nullopt;
             }
-            (arg == "--seconds" ? options.seconds : options.frameTime) = number;
+            (frameTime ? options.frameTime : options.seconds) = number;
         } else if (arg == "--data") {
             if (!value(text)) return std::nullopt;
             options.dataFolder = text;
@@ -116,6 +131,10 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        error = "--screenshot needs --frames, the frame to write";
+        return std::nullopt;
     }
     return options;
 }

@@ -28,9 +28,9 @@ bool WindowRunner::Run(Engine& engine, const std::function<void()>& startGame) {
         engine.Tick();
         const bool last = settings_.frames > 0 && frame + 1 == settings_.frames;
         if (last && !settings_.screenshotFile.empty()) {
-            if (WritePng(settings_.screenshotFile, window->Width(), window->Height(), window->ReadPixels())) {
-                Log::Info("Screenshot written to " + settings_.screenshotFile);
-            }
+            if (!WritePng(settings_.screenshotFile, window->Width(), window->Height(), window->ReadPixels()))
+                return false;
+            Log::Info("Screenshot written to " + settings_.screenshotFile);
         }
         window->SwapBuffers();
         const int fps = Time::TargetFrameRate();

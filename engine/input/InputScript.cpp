@@ -123,11 +123,11 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     return script;
 }
 
-InputScript InputScript::Load(const std::filesystem::path& path) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
     std::ifstream file(path);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(path)) {
         Log::Error(Format("Cannot read the input script {0}", path.string()));
-        return {};
+        return std::nullopt;
     }
     std::stringstream text;
     text << file.rdbuf();

@@ -8,6 +8,7 @@
 // Seconds of real time since the script started playing; '#' starts a comment. A line
 // that cannot be read is logged as an error naming the source and line, and skipped.
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,8 @@ class InputScript {
 public:
     static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
     // An unreadable file is logged as an error and gives an empty script.
-    static InputScript Load(const std::filesystem::path& path);
+    // Nullopt, with an error logged, when the file cannot be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& path);
 
     // Sorted by time; lines with equal times keep their order.
     const std::vector<TimedInputEvent>& Events() const { return events_; }

@@ -121,7 +121,11 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder,
         std::error_code ec;
         std::filesystem::create_directories(dataFolder, ec);
         std::filesystem::copy_file(bundled, own, ec);
-        if (!ec) Log::Info("Service settings: wrote the bundled defaults to " + own.string());
+        if (ec)
+            Log::Error("Service settings: cannot write the bundled defaults to " + own.string() + ": " +
+                       ec.message());
+        else
+            Log::Info("Service settings: wrote the bundled defaults to " + own.string());
         return settings;
     }
     if (std::string problem = Overlay(own, settings); !problem.empty())

@@ -170,10 +170,14 @@ TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_TRUE(log.Contains("run.txt line 8"));
 }
 
-TEST(InputScriptTest, MissingFileIsAnErrorAndAnEmptyScript) {
-    LogCapture log;
-    EXPECT_TRUE(InputScript::Load("/nonexistent/input.txt").Events().empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/input.txt"));
+TEST(InputScriptTest, MissingFileOrAFolderIsAnError) {
+    for (const std::filesystem::path& path :
+         {std::filesystem::path("/nonexistent/input.txt"), std::filesystem::temp_directory_path()}) {
+        LogCapture log;
+        EXPECT_FALSE(InputScript::Load(path));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read the input script " + path.string()));
+    }
 }
 
 TEST(InputWithoutSystemTest, ReadsAreFalseAndZero) {
