@@ -150,6 +150,8 @@ TEST_F(MainTest, BadCommandLinesSayWhyAndExitNonZero) {
 
 TEST_F(MainTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     testing::VirtualDisplay display;
+    // As in this suite's own sanitizer options: the GL driver keeps allocations to the end.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::ofstream(root / "plain.txt") << "not a folder";
     const std::string shot = (root / "plain.txt" / "shot.png").string();
     RunResult run = RunGame({"--frames", "2", "--screenshot", shot, "--data", (root / "data").string()});
