@@ -39,13 +39,13 @@ int RunHeadless(RunOptions options) {
     if (!options.inputFile.empty()) {
         std::optional<InputScript> script = InputScript::Load(options.inputFile);
         if (!script) return 1;
-        engine.GetSystem<Input>()->PlayScript(std::move(*script));
+        Engine::System<Input>().PlayScript(std::move(*script));
     }
     if (!StartGame(engine, options)) return 1;
     RunSummary summary = runner.Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
                      static_cast<float>(summary.seconds), GameObject::AllObjects().size()));
-    if (auto* haptics = engine.GetSystem<LoggedHaptics>())
+    if (auto* haptics = Engine::FindSystem<LoggedHaptics>())
         Log::Info(Format("Haptic impacts: {0} soft, {1} medium", haptics->Count(HapticImpact::Soft),
                          haptics->Count(HapticImpact::Medium)));
     return 0;

@@ -25,7 +25,7 @@ void BM_DrawTwoThousandObjects(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+    engine.AddSystem<GlBackend>(*window);
     GameObject* camera = GameObject::Create("Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>();

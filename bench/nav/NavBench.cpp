@@ -22,6 +22,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -50,8 +51,17 @@ void MakeLevel() {
     level->AddComponent<NavMeshSurface>();
 }
 
-struct OurLevel {
+// An engine with the systems a level needs: colliders for the surfaces, then navigation.
+struct LevelEngine {
     Engine engine{std::make_unique<ManualClock>()};
+    LevelEngine() {
+        engine.AddSystem<PhysicsWorld>();
+        engine.AddSystem<NavWorld>();
+    }
+};
+
+struct OurLevel {
+    LevelEngine level;
     std::vector<NavMeshAgent*> agents;
     OurLevel() {
         MakeLevel();
@@ -60,7 +70,7 @@ struct OurLevel {
             go->transform().SetPosition(StartOf(i));
             agents.push_back(&go->AddComponent<NavMeshAgent>());
         }
-        engine.Step(0.02);
+        level.engine.Step(0.02);
         for (int i = 0; i < kAgents; ++i)
             agents[i]->SetDestination(GoalOf(i));
     }
@@ -68,14 +78,14 @@ struct OurLevel {
 
 void OurAgents(benchmark::State& state) {
     OurLevel level;
-    NavWorld& nav = NavWorld::Current();
+    NavWorld& nav = Engine::System<NavWorld>();
     for (auto _ : state)
-        nav.Step(FrameStage::Animation);
+        nav.Step(FrameStage::Navigation);
 }
 
 void DirectCrowd(benchmark::State& state) {
     OurLevel level;  // for its mesh; its own agents stay idle below
-    auto* mesh = const_cast<dtNavMesh*>(NavWorld::Current().NativeMesh());
+    auto* mesh = const_cast<dtNavMesh*>(Engine::System<NavWorld>().NativeMesh());
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
     crowd->init(128, 2, mesh);
     dtCrowdAgentParams params{};
@@ -108,13 +118,13 @@ int buildVariant = 0;
 
 void NavBuildFromScratch(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine(std::make_unique<ManualClock>());
+        LevelEngine level;
         MakeLevel();
         // A new cell height each time keeps the tile cache from answering.
         NavBuildSettings settings;
         settings.cellHeight = 0.1f + 1e-6f * float(++buildVariant);
-        NavWorld::Current().SetSettings(settings);
-        NavWorld::Current().Build();
+        Engine::System<NavWorld>().SetSettings(settings);
+        Engine::System<NavWorld>().Build();
     }
 }
 
@@ -124,7 +134,7 @@ void RecastSoloBuild(benchmark::State& state) {
     NavGeometry geometry;
     NavBuildSettings s;
     {
-        Engine engine(std::make_unique<ManualClock>());
+        LevelEngine level;
         MakeLevel();
         geometry = GameObject::Find("Level")->GetComponent<NavMeshSurface>()->CollectGeometry();
     }
@@ -199,28 +209,28 @@ void RecastSoloBuild(benchmark::State& state) {
 
 void NavReloadCached(benchmark::State& state) {
     {
-        Engine engine(std::make_unique<ManualClock>());
+        LevelEngine level;
         MakeLevel();
-        NavWorld::Current().Build();
+        Engine::System<NavWorld>().Build();
     }
     for (auto _ : state) {
-        Engine engine(std::make_unique<ManualClock>());
+        LevelEngine level;
         MakeLevel();
-        NavWorld::Current().Build();
+        Engine::System<NavWorld>().Build();
     }
 }
 
 // What the tile size costs a moving obstacle: its old and new tiles are rebuilt each frame.
 void NavCarveMovingObstacle(benchmark::State& state) {
-    Engine engine(std::make_unique<ManualClock>());
+    LevelEngine level;
     MakeLevel();
     GameObject* crate = GameObject::Create("Crate");
     crate->AddComponent<NavMeshObstacle>().SetSize({1.5f, 2, 1.5f});
-    NavWorld::Current().Build();
+    Engine::System<NavWorld>().Build();
     int i = 0;
     for (auto _ : state) {
         crate->transform().SetPosition({-40.f + float(i++ % 80), 1, 30});
-        NavWorld::Current().Step(FrameStage::Animation);
+        Engine::System<NavWorld>().Step(FrameStage::Navigation);
     }
 }
 BENCHMARK(OurAgents);

@@ -36,6 +36,7 @@ Vector3 QueryAt(int i) {
 
 struct OurScene {
     Engine engine{std::make_unique<ManualClock>()};
+    PhysicsWorld& physics = engine.AddSystem<PhysicsWorld>();
     OurScene() {
         for (int i = 0; i < kGrid * kGrid; ++i) {
             GameObject* box = GameObject::Create("Box");
@@ -50,7 +51,7 @@ struct OurScene {
         }
         engine.Step(0.02);
     }
-    PhysicsWorld& world() { return PhysicsWorld::Current(); }
+    PhysicsWorld& world() { return physics; }
 };
 
 struct BulletScene {

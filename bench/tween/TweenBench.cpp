@@ -64,7 +64,7 @@ void Start(int64_t count, int kind, std::vector<float>& values) {
 
 void BM_TweenUpdate(benchmark::State& state) {
     Engine engine(std::make_unique<ManualClock>());
-    TweenSystem& system = TweenSystem::Install(engine);
+    TweenSystem& system = engine.AddSystem<TweenSystem>();
     std::vector<float> values;
     Start(state.range(0), static_cast<int>(state.range(1)), values);
     engine.Step(1.0 / 60);  // starts every tween outside the measurement

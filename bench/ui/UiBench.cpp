@@ -22,8 +22,8 @@ namespace {
 // image with a button and an icon image: 10 + 10 x 24 x 2 = 490 elements plus the canvas.
 struct Screen500 {
     Screen500() : engine(std::make_unique<ManualClock>()) {
-        Input::Install(engine);
-        events = &EventSystem::Install(engine);
+        engine.AddSystem<Input>();
+        events = &engine.AddSystem<EventSystem>();
         canvas = &GameObject::Create("Canvas")->AddComponent<Canvas>();
         for (int c = 0; c < 10; ++c) {
             GameObject* column = GameObject::Create("column", &canvas->transform());

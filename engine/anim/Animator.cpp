@@ -63,11 +63,11 @@ void Animator::Rebind() {
 
 void Animator::OnEnable() {
     EnsureBound();
-    AnimatorSystem::Of(Engine::Current()).Add(*this);
+    Engine::System<AnimatorSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent()) AnimatorSystem::Of(*engine).Remove(*this);
+    if (auto* system = Engine::FindSystem<AnimatorSystem>()) system->Remove(*this);
     // A pooled character comes back in its default state, not where it was cut off.
     Rebind();
 }

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-AnimatorSystem& AnimatorSystem::Of(Engine& engine) {
-    if (auto* system = engine.GetSystem<AnimatorSystem>()) return *system;
-    return engine.AddSystem<AnimatorSystem>({FrameStage::Animation});
-}
-
 void AnimatorSystem::Add(Animator& animator) {
     animators_.emplace_back(animator);
 }

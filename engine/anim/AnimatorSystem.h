@@ -14,8 +14,7 @@ class HumanoidRig;
 
 class AnimatorSystem : public EngineSystem {
 public:
-    // The engine's animator system, added at the animation stage on first need.
-    static AnimatorSystem& Of(Engine& engine);
+    static constexpr FrameStage kStages[] = {FrameStage::Animation};
 
     void Step(FrameStage stage) override;
 

@@ -72,11 +72,11 @@ void HumanoidRig::EnsureBound() {
 }
 
 void HumanoidRig::OnEnable() {
-    AnimatorSystem::Of(Engine::Current()).Add(*this);
+    Engine::System<AnimatorSystem>().Add(*this);
 }
 
 void HumanoidRig::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent()) AnimatorSystem::Of(*engine).Remove(*this);
+    if (auto* system = Engine::FindSystem<AnimatorSystem>()) system->Remove(*this);
 }
 
 bool HumanoidRig::BindByName() {

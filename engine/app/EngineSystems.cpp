@@ -2,10 +2,14 @@
 
 #include "engine/app/EngineLoaders.h"
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/LocalServices.h"
 #include "engine/tween/TweenSystem.h"
@@ -15,11 +19,15 @@ namespace engine {
 
 void InstallEngineSystems(Engine& engine, DisplayMode mode) {
     RegisterEngineLoaders();
-    Input::Install(engine);
-    EventSystem::Install(engine);
-    TweenSystem::Install(engine);
-    PhysicsWorld::Current();
-    AudioSystem::Of(engine);
+    engine.AddSystem<Input>();
+    engine.AddSystem<AudioSystem>();
+    engine.AddSystem<EventSystem>();
+    engine.AddSystem<TweenSystem>();
+    engine.AddSystem<PhysicsWorld>();
+    engine.AddSystem<NavWorld>();
+    engine.AddSystem<AnimatorSystem>();
+    engine.AddSystem<VirtualCameraSystem>();
+    engine.AddSystem<WebClient>(engine);
     AddLocalServices(engine, mode);
     UseSceneFiles(engine.Scenes());
 }

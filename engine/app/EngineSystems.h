@@ -1,7 +1,9 @@
 #pragma once
-// Adds the engine's systems to a new engine in the order the frame needs them: input first,
-// then UI events, tweens before the physics world (so physics-step tweens move bodies before
-// the world steps), audio, the local platform services and scene files from content.
+// Adds every engine system to a new engine, once, in a fixed order (the frame itself is
+// described in Engine.h). Systems sharing a stage run in this order: at the input stage
+// input, then audio, then the local services' completions; at the end of the frame the
+// input records clear before the URL opener runs. Also registers the engine's types and
+// loaders and reads scenes from content.
 #include "engine/services/DisplayMode.h"
 
 namespace engine {

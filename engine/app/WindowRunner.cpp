@@ -16,8 +16,8 @@ bool WindowRunner::Run(Engine& engine, const std::function<void()>& startGame) {
     std::unique_ptr<Window> window = Window::Open(settings_.window);
     if (!window) return false;
     Screen::SetResolution(window->Width(), window->Height());
-    engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
-    if (Input* input = engine.GetSystem<Input>()) input->SetSimulateMouseWithTouches(false);
+    engine.AddSystem<GlBackend>(*window);
+    if (Input* input = Engine::FindSystem<Input>()) input->SetSimulateMouseWithTouches(false);
     SdlEvents events(engine, *window);
     startGame();
 

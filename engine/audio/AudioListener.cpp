@@ -5,11 +5,11 @@
 namespace engine {
 
 void AudioListener::OnEnable() {
-    AudioSystem::Of(Engine::Current()).AddListener(*this);
+    Engine::System<AudioSystem>().AddListener(*this);
 }
 
 void AudioListener::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent()) AudioSystem::Of(*engine).RemoveListener(*this);
+    if (auto* system = Engine::FindSystem<AudioSystem>()) system->RemoveListener(*this);
 }
 
 }  // namespace engine

@@ -79,13 +79,13 @@ float AudioSource::Attenuation(float distance) const {
 }
 
 void AudioSource::OnEnable() {
-    AudioSystem::Of(Engine::Current()).AddSource(*this);
+    Engine::System<AudioSystem>().AddSource(*this);
     if (playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (Engine* engine = Engine::TryCurrent()) AudioSystem::Of(*engine).RemoveSource(*this);
+    if (auto* system = Engine::FindSystem<AudioSystem>()) system->RemoveSource(*this);
 }
 
 void AudioSource::Advance(double seconds) {

@@ -12,11 +12,6 @@ namespace engine {
 
 AudioSystem::AudioSystem() : device_(std::make_unique<NullAudioDevice>()) {}
 
-AudioSystem& AudioSystem::Of(Engine& engine) {
-    if (auto* system = engine.GetSystem<AudioSystem>()) return *system;
-    return engine.AddSystem<AudioSystem>({FrameStage::Input});
-}
-
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }

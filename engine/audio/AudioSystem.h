@@ -15,10 +15,9 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
-    AudioSystem();
+    static constexpr FrameStage kStages[] = {FrameStage::Input};
 
-    // The engine's audio system, added at the input stage on first need.
-    static AudioSystem& Of(Engine& engine);
+    AudioSystem();
 
     void SetDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice& Device() const { return *device_; }

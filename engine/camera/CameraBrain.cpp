@@ -8,17 +8,17 @@
 namespace engine {
 
 void CameraBrain::OnEnable() {
-    VirtualCameraSystem::Current().Enabled(*this);
+    Engine::System<VirtualCameraSystem>().Enabled(*this);
 }
 
 void CameraBrain::OnDisable() {
-    if (auto* system = VirtualCameraSystem::Find()) system->Disabled(*this);
+    if (auto* system = Engine::FindSystem<VirtualCameraSystem>()) system->Disabled(*this);
 }
 
 void CameraBrain::UpdateCamera(float deltaTime) {
     if (blending_) blendElapsed_ += deltaTime;
 
-    VirtualCamera* live = VirtualCameraSystem::Current().LiveCamera();
+    VirtualCamera* live = Engine::System<VirtualCameraSystem>().LiveCamera();
     if (live != active_.Get()) {
         // Blend from wherever the camera is now, even from the middle of another blend.
         blending_ = hasOutput_ && live && !defaultBlend_.IsCut();

@@ -13,7 +13,7 @@ Vector3 CameraCollider::Resolve(Vector3 pivot, Vector3 camera) const {
     Vector3 direction = toCamera / distance;
     RaycastHit hit;
     QueryFilter filter{collideAgainst_, QueryTriggerInteraction::Ignore};
-    if (!PhysicsWorld::Current().SphereCast(pivot, cameraRadius_, direction, hit, distance, filter))
+    if (!Engine::System<PhysicsWorld>().SphereCast(pivot, cameraRadius_, direction, hit, distance, filter))
         return camera;
     return pivot + direction * std::max(hit.distance, minimumDistance_);
 }

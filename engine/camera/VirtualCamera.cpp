@@ -9,16 +9,16 @@
 namespace engine {
 
 bool VirtualCamera::IsLive() const {
-    auto* system = VirtualCameraSystem::Find();
+    auto* system = Engine::FindSystem<VirtualCameraSystem>();
     return system && system->LiveCamera() == this;
 }
 
 void VirtualCamera::OnEnable() {
-    VirtualCameraSystem::Current().Enabled(*this);
+    Engine::System<VirtualCameraSystem>().Enabled(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* system = VirtualCameraSystem::Find()) system->Disabled(*this);
+    if (auto* system = Engine::FindSystem<VirtualCameraSystem>()) system->Disabled(*this);
 }
 
 void VirtualCamera::BecameLive() {

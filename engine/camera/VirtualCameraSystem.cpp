@@ -15,17 +15,6 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 }
 }  // namespace
 
-VirtualCameraSystem& VirtualCameraSystem::Current() {
-    Engine& engine = Engine::Current();
-    if (auto* system = engine.GetSystem<VirtualCameraSystem>()) return *system;
-    return engine.AddSystem<VirtualCameraSystem>({FrameStage::Cameras});
-}
-
-VirtualCameraSystem* VirtualCameraSystem::Find() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->GetSystem<VirtualCameraSystem>() : nullptr;
-}
-
 void VirtualCameraSystem::Step(FrameStage) {
     std::erase_if(brains_, [](const Ref<CameraBrain>& b) { return !b; });
     auto brains = brains_;  // a brain's update may enable or disable others

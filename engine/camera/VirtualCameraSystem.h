@@ -13,10 +13,7 @@ class CameraBrain;
 
 class VirtualCameraSystem : public EngineSystem {
 public:
-    // The system of the current engine, added on first use.
-    static VirtualCameraSystem& Current();
-    // The system of the current engine when there is one (none while the engine shuts down).
-    static VirtualCameraSystem* Find();
+    static constexpr FrameStage kStages[] = {FrameStage::Cameras};
 
     void Step(FrameStage stage) override;
 

@@ -44,7 +44,7 @@ ManualClock* Engine::Manual() const {
     return dynamic_cast<ManualClock*>(clock_.get());
 }
 
-void Engine::AddSystemRaw(std::unique_ptr<EngineSystem> system, std::initializer_list<FrameStage> stages) {
+void Engine::AddSystemRaw(std::unique_ptr<EngineSystem> system, std::span<const FrameStage> stages) {
     for (FrameStage stage : stages)
         stages_[static_cast<int>(stage)].push_back(system.get());
     systems_.push_back(std::move(system));
@@ -81,6 +81,7 @@ void Engine::RunPhysicsSteps() {
         time_.time = time_.fixedTime;
         time_.deltaTime = step;
         world_.RunFixedUpdates();
+        RunStage(FrameStage::PhysicsTweens);
         RunStage(FrameStage::PhysicsStep);
         routines_.ResumeFixedStep();
         time_.inFixedStep = false;
@@ -109,6 +110,7 @@ void Engine::Tick() {
     RunStage(FrameStage::UIEvents);
     world_.RunUpdates();
     routines_.ResumeFrame();
+    RunStage(FrameStage::Navigation);
     RunStage(FrameStage::Animation);
     RunStage(FrameStage::Tweens);
     world_.RunLateUpdates();

@@ -1,18 +1,30 @@
 #pragma once
 // The engine: clocks, the object world, routines, scenes and the systems of the other
-// layers, and one frame in a fixed order:
-//   clocks; input; posted work and scene loads; pending starts; physics steps (FixedUpdate,
-//   physics world step with its contact callbacks, physics-step routines); UI events;
-//   Update; routines; animators; tweens; LateUpdate; cameras; drawing; end-of-frame
-//   routines; deferred destroys; end-of-frame clears.
-// One engine exists at a time; static engine API reads Engine::Current().
+// layers. One engine exists at a time; static engine API reads Engine::Current().
+//
+// One frame (Tick), in this order:
+//   1. clocks advance
+//   2. Input stage: devices and scripted input, then audio, then service completions
+//   3. posted work, pending scene loads, pending Start hooks
+//   4. each due physics step: FixedUpdate hooks; PhysicsTweens stage (tweens that move
+//      bodies); PhysicsStep stage (the world steps, contact callbacks); physics-step routines
+//   5. UIEvents stage (pointer events)
+//   6. Update hooks, then routines (next-frame, game-time, real-time, until-waits)
+//   7. Navigation stage (agents move), Animation stage (animators and their events),
+//      Tweens stage (game-time and real-time tweens)
+//   8. LateUpdate hooks, Cameras stage, Render stage
+//   9. end-of-frame routines, deferred destroys, EndOfFrame stage (input records, ...)
+// Systems sharing a stage run in the order they were added: InstallEngineSystems adds the
+// engine's own in a fixed order.
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineError.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,13 +32,27 @@
 
 namespace engine {
 
-enum class FrameStage { Input, PhysicsStep, UIEvents, Animation, Tweens, Cameras, Render, EndOfFrame, Count };
+enum class FrameStage {
+    Input,
+    PhysicsTweens,
+    PhysicsStep,
+    UIEvents,
+    Navigation,
+    Animation,
+    Tweens,
+    Cameras,
+    Render,
+    EndOfFrame,
+    Count
+};
 
 // A part of another layer that runs at some stages of every frame (physics, tweens, ...).
+// A system lists its stages as `static constexpr FrameStage kStages[]`; one that lists
+// none only serves calls.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void Step(FrameStage stage) = 0;
+    virtual void Step(FrameStage) {}
 };
 
 class Engine {
@@ -50,18 +76,31 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     SceneManager& Scenes() { return scenes_; }
 
-    // Adds a system, run at the given stages in the order systems were added; it lives as
-    // long as the engine and is destroyed after every object.
+    // Adds a system, run at its stages after the systems added before it; it lives as long
+    // as the engine and is destroyed after every object.
     template <class T, class... Args>
-    T& AddSystem(std::initializer_list<FrameStage> stages, Args&&... args) {
+    T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        AddSystemRaw(std::move(system), stages);
+        if constexpr (requires { T::kStages; })
+            AddSystemRaw(std::move(system), T::kStages);
+        else
+            AddSystemRaw(std::move(system), {});
         return ref;
     }
+
+    // The current engine's system of type T (a system class, or an interface one
+    // implements). System throws an EngineError when there is none; FindSystem returns null.
     template <class T>
-    T* GetSystem() const {
-        for (const auto& s : systems_) {
+    static T& System() {
+        if (T* found = FindSystem<T>()) return *found;
+        ThrowMissingSystem(typeid(T));
+    }
+    template <class T>
+    static T* FindSystem() {
+        Engine* engine = TryCurrent();
+        if (!engine) return nullptr;
+        for (const auto& s : engine->systems_) {
             if (auto* found = dynamic_cast<T*>(s.get())) return found;
         }
         return nullptr;
@@ -76,7 +115,7 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
 private:
-    void AddSystemRaw(std::unique_ptr<EngineSystem> system, std::initializer_list<FrameStage> stages);
+    void AddSystemRaw(std::unique_ptr<EngineSystem> system, std::span<const FrameStage> stages);
     void RunStage(FrameStage stage);
     void AdvanceClocks();
     void RunPhysicsSteps();

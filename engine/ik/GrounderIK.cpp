@@ -20,7 +20,8 @@ void GrounderIK::PlaceFeet(BipedIK& ik) const {
         Vector3 origin{sole.x, baseHeight + maxStep_, sole.z};
         RaycastHit ground;
         QueryFilter filter{groundLayers_, QueryTriggerInteraction::Ignore};
-        if (!PhysicsWorld::Current().Raycast(origin, Vec3::down, ground, 2 * maxStep_, filter)) continue;
+        if (!Engine::System<PhysicsWorld>().Raycast(origin, Vec3::down, ground, 2 * maxStep_, filter))
+            continue;
 
         effector.position = {foot->Position().x, ground.point.y + lift + footHeight_, foot->Position().z};
         effector.rotation = Quat::FromToRotation(Vec3::up, ground.normal) * foot->Rotation();

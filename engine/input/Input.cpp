@@ -11,16 +11,9 @@ namespace {
 constexpr double kScriptTimeSlack = 1e-6;
 }  // namespace
 
-Input& Input::Install(Engine& engine) {
-    Input& input = engine.AddSystem<Input>({FrameStage::Input, FrameStage::EndOfFrame});
+Input::Input() {
     for (InputAxis& axis : InputAxis::Defaults())
-        input.axes_.push_back({std::move(axis)});
-    return input;
-}
-
-Input* Input::Current() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->GetSystem<Input>() : nullptr;
+        axes_.push_back({std::move(axis)});
 }
 
 void Input::PushEvent(const InputEvent& event) {
@@ -189,7 +182,7 @@ void Input::EndFrame() {
 }
 
 const Input::KeyState* Input::KeyOf(KeyCode key) {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     if (!input || key <= KeyCode::None || key >= KeyCode::Count) return nullptr;
     return &input->keys_[static_cast<size_t>(key)];
 }
@@ -208,18 +201,18 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 float Input::GetAxis(std::string_view name) {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     const AxisState* state = input ? input->FindAxis(name) : nullptr;
     return state ? state->value : 0.0f;
 }
 float Input::GetAxisRaw(std::string_view name) {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     const AxisState* state = input ? input->FindAxis(name) : nullptr;
     return state ? input->RawValue(state->axis) : 0.0f;
 }
 
 bool Input::AnyAxisKey(std::string_view name, bool KeyState::*flag) {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     const AxisState* state = input ? input->FindAxis(name) : nullptr;
     if (!state) return false;
     for (const auto* keys : {&state->axis.positive, &state->axis.negative}) {
@@ -251,12 +244,12 @@ Touch Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::Touches() {
     static const std::vector<Touch> none;
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     return input ? input->touches_ : none;
 }
 
 const Input::KeyState* Input::MouseButtonOf(int button) {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     if (!input || button < 0 || button >= static_cast<int>(input->mouseButtons_.size())) return nullptr;
     return &input->mouseButtons_[static_cast<size_t>(button)];
 }
@@ -274,25 +267,25 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector3 Input::MousePosition() {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     return input ? Vector3(input->mousePosition_, 0) : Vector3(0, 0, 0);
 }
 Vector2 Input::MouseDelta() {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     return input ? input->mouseDelta_ : Vector2(0, 0);
 }
 
 Vector2 Input::MouseScrollDelta() {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     return input ? input->scrollDelta_ : Vector2(0, 0);
 }
 
 bool Input::SimulateMouseWithTouches() {
-    const Input* input = Current();
+    const Input* input = Engine::FindSystem<Input>();
     return input && input->simulateMouse_;
 }
 void Input::SetSimulateMouseWithTouches(bool on) {
-    if (Input* input = Current()) input->simulateMouse_ = on;
+    if (Input* input = Engine::FindSystem<Input>()) input->simulateMouse_ = on;
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ namespace engine {
 
 class Input final : public EngineSystem {
 public:
-    // Adds the input system to the engine (input stage and end of frame).
-    static Input& Install(Engine& engine);
-    static Input* Current();  // the current engine's, or null
+    static constexpr FrameStage kStages[] = {FrameStage::Input, FrameStage::EndOfFrame};
+
+    Input();
 
     void PushEvent(const InputEvent& event);
     // Plays the script's events on real time, counted from the coming frame.

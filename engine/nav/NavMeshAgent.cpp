@@ -21,46 +21,46 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       isStopped_(other.isStopped_) {}
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
-    return IsActiveAndEnabled() && NavWorld::Current().SetDestination(*this, target);
+    return IsActiveAndEnabled() && Engine::System<NavWorld>().SetDestination(*this, target);
 }
 bool NavMeshAgent::Warp(Vector3 position) {
-    return IsActiveAndEnabled() && NavWorld::Current().Warp(*this, position);
+    return IsActiveAndEnabled() && Engine::System<NavWorld>().Warp(*this, position);
 }
 void NavMeshAgent::ResetPath() {
-    if (IsActiveAndEnabled()) NavWorld::Current().ResetPath(*this);
+    if (IsActiveAndEnabled()) Engine::System<NavWorld>().ResetPath(*this);
 }
 void NavMeshAgent::SetIsStopped(bool stopped) {
     isStopped_ = stopped;
 }
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
-    return NavWorld::Current().CalculatePath(transform().Position(), target, areaMask_, path);
+    return Engine::System<NavWorld>().CalculatePath(transform().Position(), target, areaMask_, path);
 }
 
 bool NavMeshAgent::HasPath() const {
-    return IsActiveAndEnabled() && NavWorld::Current().HasPath(*this);
+    return IsActiveAndEnabled() && Engine::System<NavWorld>().HasPath(*this);
 }
 bool NavMeshAgent::PathPending() const {
-    return IsActiveAndEnabled() && NavWorld::Current().PathPending(*this);
+    return IsActiveAndEnabled() && Engine::System<NavWorld>().PathPending(*this);
 }
 float NavMeshAgent::RemainingDistance() const {
-    return IsActiveAndEnabled() ? NavWorld::Current().RemainingDistance(*this) : 0.f;
+    return IsActiveAndEnabled() ? Engine::System<NavWorld>().RemainingDistance(*this) : 0.f;
 }
 Vector3 NavMeshAgent::Velocity() const {
-    return IsActiveAndEnabled() ? NavWorld::Current().Velocity(*this) : Vec3::zero;
+    return IsActiveAndEnabled() ? Engine::System<NavWorld>().Velocity(*this) : Vec3::zero;
 }
 bool NavMeshAgent::IsOnNavMesh() const {
     return crowdIndex_ >= 0 || link_.valid;
 }
 
 void NavMeshAgent::CompleteOffMeshLink() {
-    if (IsActiveAndEnabled()) NavWorld::Current().CompleteOffMeshLink(*this);
+    if (IsActiveAndEnabled()) Engine::System<NavWorld>().CompleteOffMeshLink(*this);
 }
 
 void NavMeshAgent::OnEnable() {
-    NavWorld::Current().AddAgent(*this);
+    Engine::System<NavWorld>().AddAgent(*this);
 }
 void NavMeshAgent::OnDisable() {
-    NavWorld::Current().RemoveAgent(*this);
+    if (auto* world = Engine::FindSystem<NavWorld>()) world->RemoveAgent(*this);
 }
 
 }  // namespace engine

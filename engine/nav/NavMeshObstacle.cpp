@@ -27,16 +27,16 @@ void NavMeshObstacle::SetSize(Vector3 size) {
 // Carved again with the new shape.
 void NavMeshObstacle::Changed() {
     if (!IsActiveAndEnabled()) return;
-    NavWorld& world = NavWorld::Current();
+    NavWorld& world = Engine::System<NavWorld>();
     world.RemoveObstacle(*this);
     world.AddObstacle(*this);
 }
 
 void NavMeshObstacle::OnEnable() {
-    NavWorld::Current().AddObstacle(*this);
+    Engine::System<NavWorld>().AddObstacle(*this);
 }
 void NavMeshObstacle::OnDisable() {
-    NavWorld::Current().RemoveObstacle(*this);
+    if (auto* world = Engine::FindSystem<NavWorld>()) world->RemoveObstacle(*this);
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void AddMesh(NavGeometry& out, const Transform& t, const std::vector<Vector3>& v
 
 void NavMeshSurface::SetDefaultArea(int area) {
     defaultArea_ = area;
-    if (IsActiveAndEnabled()) NavWorld::Current().SurfacesChanged();
+    if (IsActiveAndEnabled()) Engine::System<NavWorld>().SurfacesChanged();
 }
 
 NavGeometry NavMeshSurface::CollectGeometry() const {
@@ -56,10 +56,10 @@ NavGeometry NavMeshSurface::CollectGeometry() const {
 }
 
 void NavMeshSurface::OnEnable() {
-    NavWorld::Current().SurfacesChanged();
+    Engine::System<NavWorld>().SurfacesChanged();
 }
 void NavMeshSurface::OnDisable() {
-    NavWorld::Current().SurfacesChanged();
+    if (auto* world = Engine::FindSystem<NavWorld>()) world->SurfacesChanged();
 }
 
 }  // namespace engine

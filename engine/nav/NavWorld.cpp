@@ -193,12 +193,6 @@ NavWorld::NavWorld() : impl_(std::make_unique<Impl>()) {
 
 NavWorld::~NavWorld() = default;
 
-NavWorld& NavWorld::Current() {
-    Engine& engine = Engine::Current();
-    if (auto* world = engine.GetSystem<NavWorld>()) return *world;
-    return engine.AddSystem<NavWorld>({FrameStage::Animation});
-}
-
 void NavWorld::SetSettings(const NavBuildSettings& settings) {
     settings_ = settings;
     dirty_ = true;
@@ -704,7 +698,7 @@ void NavWorld::UpdateAgents(float dt) {
 }
 
 void NavWorld::Step(FrameStage stage) {
-    if (stage != FrameStage::Animation) return;
+    if (stage != FrameStage::Navigation) return;
     Build();
     Impl& m = *impl_;
     if (m.tileCache) {

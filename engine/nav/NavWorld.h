@@ -22,11 +22,10 @@ class OffMeshLink;
 
 class NavWorld : public EngineSystem {
 public:
+    static constexpr FrameStage kStages[] = {FrameStage::Navigation};
+
     NavWorld();
     ~NavWorld() override;
-
-    // The world of the current engine, added on first use.
-    static NavWorld& Current();
 
     void Step(FrameStage stage) override;
 

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 void Rebuild(const OffMeshLink& link) {
-    if (link.IsActiveAndEnabled()) NavWorld::Current().SurfacesChanged();
+    if (link.IsActiveAndEnabled()) Engine::System<NavWorld>().SurfacesChanged();
 }
 }  // namespace
 
@@ -32,14 +32,14 @@ void OffMeshLink::SetArea(int area) {
 }
 void OffMeshLink::SetActivated(bool on) {
     activated_ = on;
-    if (IsActiveAndEnabled()) NavWorld::Current().LinkActivationChanged(*this);
+    if (IsActiveAndEnabled()) Engine::System<NavWorld>().LinkActivationChanged(*this);
 }
 
 void OffMeshLink::OnEnable() {
-    NavWorld::Current().AddLink(*this);
+    Engine::System<NavWorld>().AddLink(*this);
 }
 void OffMeshLink::OnDisable() {
-    NavWorld::Current().RemoveLink(*this);
+    if (auto* world = Engine::FindSystem<NavWorld>()) world->RemoveLink(*this);
 }
 
 }  // namespace engine

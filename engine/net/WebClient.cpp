@@ -149,11 +149,6 @@ WebClient::WebClient(Engine& engine) : worker_(std::make_unique<Worker>(engine))
 
 WebClient::~WebClient() = default;
 
-WebClient& WebClient::Of(Engine& engine) {
-    if (auto* client = engine.GetSystem<WebClient>()) return *client;
-    return engine.AddSystem<WebClient>({}, engine);
-}
-
 std::shared_ptr<WebRequest> WebClient::Get(std::string url, double timeoutSeconds) {
     auto request = std::make_shared<WebRequest>(std::move(url));
     worker_->Add(Job{request, timeoutSeconds});

@@ -15,14 +15,9 @@ public:
     explicit WebClient(Engine& engine);
     ~WebClient() override;
 
-    // The engine's client, added to it on first use.
-    static WebClient& Of(Engine& engine);
-
     // timeoutSeconds > 0. An address that is not http:// or https:// fails as a
     // connection error.
     std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds);
-
-    void Step(FrameStage) override {}
 
 private:
     class Worker;

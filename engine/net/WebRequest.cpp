@@ -6,7 +6,7 @@
 namespace engine {
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds) {
-    return WebClient::Of(Engine::Current()).Get(std::move(url), timeoutSeconds);
+    return Engine::System<WebClient>().Get(std::move(url), timeoutSeconds);
 }
 
 void WebRequest::Finish(WebResult result, long responseCode, std::string text, std::string error) {

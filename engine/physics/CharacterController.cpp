@@ -46,9 +46,9 @@ bool CharacterController::OnWalkableEdge(const RaycastHit& hit, Vector3 position
     Vector3 outward = Vec3::Normalized(Vector3{hit.point.x - position.x, 0, hit.point.z - position.z});
     Vector3 probe = hit.point + outward * 0.02f + Vector3{0, 0.05f, 0};
     RaycastHit ground;
-    QueryFilter filter{PhysicsWorld::Current().CollisionMaskOf(gameObject().Layer()),
+    QueryFilter filter{Engine::System<PhysicsWorld>().CollisionMaskOf(gameObject().Layer()),
                        QueryTriggerInteraction::Ignore, &transform()};
-    return PhysicsWorld::Current().Raycast(probe, Vec3::down, ground, 0.1f, filter) &&
+    return Engine::System<PhysicsWorld>().Raycast(probe, Vec3::down, ground, 0.1f, filter) &&
            Walkable(ground.normal);
 }
 
@@ -59,7 +59,7 @@ bool CharacterController::OnWalkableEdge(const RaycastHit& hit, Vector3 position
 // (world height) is a wall whatever its normal: the rim of a ledge too tall to step on.
 Vector3 CharacterController::SlideAlong(Vector3 position, Vector3 motion, bool vertical, float wallAbove,
                                         Slide& slide) const {
-    PhysicsWorld& world = PhysicsWorld::Current();
+    PhysicsWorld& world = Engine::System<PhysicsWorld>();
     QueryFilter filter{world.CollisionMaskOf(gameObject().Layer()), QueryTriggerInteraction::Ignore,
                        &transform()};
     float half = std::max(0.f, height_ * 0.5f - radius_);

@@ -12,9 +12,7 @@ Collider::Collider(const Collider& other)
 
 Collider::~Collider() {
     if (!inWorld_) return;
-    if (Engine* engine = Engine::TryCurrent()) {
-        if (auto* world = engine->GetSystem<PhysicsWorld>()) world->DropCollider(*this);
-    }
+    if (auto* world = Engine::FindSystem<PhysicsWorld>()) world->DropCollider(*this);
 }
 
 void Collider::SetCenter(Vector3 center) {
@@ -27,7 +25,7 @@ void Collider::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;
     // A trigger is its own object even under a body: leave and join again.
     if (inWorld_) {
-        PhysicsWorld& world = PhysicsWorld::Current();
+        PhysicsWorld& world = Engine::System<PhysicsWorld>();
         world.RemoveCollider(*this);
         world.AddCollider(*this);
     }
@@ -36,21 +34,21 @@ void Collider::SetIsTrigger(bool trigger) {
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
     if (!inWorld_) return;
-    PhysicsWorld::Current().ShapeChanged();
+    Engine::System<PhysicsWorld>().ShapeChanged();
     if (object_) TransformChanged();
 }
 
 void Collider::TransformChanged() {
     if (syncPending_) return;
     syncPending_ = true;
-    PhysicsWorld::Current().SyncAtNextStep(*this);
+    Engine::System<PhysicsWorld>().SyncAtNextStep(*this);
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Current().AddCollider(*this);
+    Engine::System<PhysicsWorld>().AddCollider(*this);
 }
 void Collider::OnDisable() {
-    PhysicsWorld::Current().RemoveCollider(*this);
+    if (auto* world = Engine::FindSystem<PhysicsWorld>()) world->RemoveCollider(*this);
 }
 
 }  // namespace engine

@@ -275,12 +275,6 @@ PhysicsWorld::~PhysicsWorld() {
         impl_->world.removeRigidBody(b->body_.get());
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
-    Engine& engine = Engine::Current();
-    if (auto* world = engine.GetSystem<PhysicsWorld>()) return *world;
-    return engine.AddSystem<PhysicsWorld>({FrameStage::PhysicsStep});
-}
-
 Vector3 PhysicsWorld::Gravity() const {
     return FromBt(impl_->world.getGravity());
 }

@@ -33,11 +33,10 @@ struct QueryFilter {
 
 class PhysicsWorld : public EngineSystem {
 public:
+    static constexpr FrameStage kStages[] = {FrameStage::PhysicsStep};
+
     PhysicsWorld();
     ~PhysicsWorld() override;
-
-    // The world of the current engine, added on first use.
-    static PhysicsWorld& Current();
 
     void Step(FrameStage stage) override;
 

@@ -18,20 +18,18 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Rigidbody::~Rigidbody() {
     if (!body_) return;
-    if (Engine* engine = Engine::TryCurrent()) {
-        if (auto* world = engine->GetSystem<PhysicsWorld>()) world->RemoveBody(*this);
-    }
+    if (auto* world = Engine::FindSystem<PhysicsWorld>()) world->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Current().AddBody(*this);
+    Engine::System<PhysicsWorld>().AddBody(*this);
 }
 void Rigidbody::OnDisable() {
-    PhysicsWorld::Current().RemoveBody(*this);
+    if (auto* world = Engine::FindSystem<PhysicsWorld>()) world->RemoveBody(*this);
 }
 
 void Rigidbody::SettingsChanged() {
-    if (body_) PhysicsWorld::Current().SettingsChanged(*this);
+    if (body_) Engine::System<PhysicsWorld>().SettingsChanged(*this);
 }
 
 void Rigidbody::SetMass(float kilograms) {

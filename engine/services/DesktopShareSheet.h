@@ -12,7 +12,6 @@ public:
     explicit DesktopShareSheet(DisplayMode mode) : mode_(mode) {}
 
     void ShareText(const std::string& text) override;
-    void Step(FrameStage) override {}
 
 private:
     DisplayMode mode_;

@@ -15,6 +15,8 @@ namespace engine {
 
 class DesktopUrlOpener : public UrlOpener, public EngineSystem {
 public:
+    static constexpr FrameStage kStages[] = {FrameStage::EndOfFrame};
+
     DesktopUrlOpener(ServiceSettings::Urls settings, DisplayMode mode)
         : settings_(std::move(settings)), mode_(mode) {}
 

@@ -18,6 +18,9 @@ namespace engine {
 
 class LocalAdNetwork : public AdService, public EngineSystem {
 public:
+    // Completions are handed out early in the frame, before the game's updates see them.
+    static constexpr FrameStage kStages[] = {FrameStage::Input};
+
     struct BannerStrip {
         std::string adUnitId;
         BannerPosition position;

@@ -21,8 +21,6 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {}) override;
 
-    void Step(FrameStage) override {}
-
 private:
     JsonLinesFile file_;
     bool started_ = false;

@@ -19,8 +19,6 @@ public:
     void Start(const std::string& appToken, AttributionEnvironment environment) override;
     void TrackAdRevenue(const AdRevenueReport& report) override;
 
-    void Step(FrameStage) override {}
-
 private:
     void Write(const AdRevenueReport& report);
 

@@ -14,6 +14,8 @@ namespace engine {
 
 class LocalRemoteConfig : public RemoteConfigService, public EngineSystem {
 public:
+    // Completions are handed out early in the frame, before the game's updates see them.
+    static constexpr FrameStage kStages[] = {FrameStage::Input};
     static constexpr const char* FileName = "remote_config.json";
 
     LocalRemoteConfig(Engine& engine, ServiceSettings::RemoteConfig settings,

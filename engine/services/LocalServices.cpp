@@ -14,14 +14,13 @@ namespace engine {
 void AddLocalServices(Engine& engine, DisplayMode mode) {
     const auto data = Application::PersistentDataPath();
     ServiceSettings settings = ServiceSettings::Load(data, Application::ContentPath());
-    // Completions are handed out early in the frame, before the game's updates see them.
-    engine.AddSystem<LocalAdNetwork>({FrameStage::Input}, engine, settings.ads, mode);
-    engine.AddSystem<LocalRemoteConfig>({FrameStage::Input}, engine, settings.remoteConfig, data);
-    engine.AddSystem<LocalAnalytics>({}, data);
-    engine.AddSystem<LocalAttribution>({}, data);
-    engine.AddSystem<DesktopUrlOpener>({FrameStage::EndOfFrame}, settings.urls, mode);
-    engine.AddSystem<LoggedHaptics>({});
-    engine.AddSystem<DesktopShareSheet>({}, mode);
+    engine.AddSystem<LocalAdNetwork>(engine, settings.ads, mode);
+    engine.AddSystem<LocalRemoteConfig>(engine, settings.remoteConfig, data);
+    engine.AddSystem<LocalAnalytics>(data);
+    engine.AddSystem<LocalAttribution>(data);
+    engine.AddSystem<DesktopUrlOpener>(settings.urls, mode);
+    engine.AddSystem<LoggedHaptics>();
+    engine.AddSystem<DesktopShareSheet>(mode);
 }
 
 }  // namespace engine

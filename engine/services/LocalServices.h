@@ -1,7 +1,7 @@
 #pragma once
 // Registers the local ad network, analytics, remote configuration, attribution, URL opener
 // and haptics with an engine, configured by the service settings of the data folder. Game
-// code finds each by its interface: engine.GetSystem<AdService>().
+// code finds each by its interface: Engine::FindSystem<AdService>().
 #include "engine/core/Engine.h"
 #include "engine/services/DisplayMode.h"
 

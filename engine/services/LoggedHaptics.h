@@ -10,8 +10,6 @@ namespace engine {
 class LoggedHaptics : public HapticsService, public EngineSystem {
 public:
     void Impact(HapticImpact impact) override;
-    void Step(FrameStage) override {}
-
     // Impacts of this kind since the service was made.
     int Count(HapticImpact impact) const { return counts_[static_cast<size_t>(impact)]; }
 

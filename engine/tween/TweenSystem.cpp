@@ -7,38 +7,18 @@
 namespace engine {
 
 namespace {
-TweenSystem* current = nullptr;
-
 bool Matches(const TweenCore& t, const Object& object) {
     const ObjectHandle handle = object.Handle();
     return t.target == handle || t.objectId == handle;
 }
 }  // namespace
 
-TweenSystem::TweenSystem() {
-    current = this;
-}
-
-TweenSystem::~TweenSystem() {
-    if (current == this) current = nullptr;
-}
-
-TweenSystem& TweenSystem::Install(Engine& engine) {
-    if (auto* existing = engine.GetSystem<TweenSystem>()) return *existing;
-    return engine.AddSystem<TweenSystem>({FrameStage::PhysicsStep, FrameStage::Tweens});
-}
-
-TweenSystem& TweenSystem::Current() {
-    return current ? *current : Install(Engine::Current());
-}
-
 void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
     tweens_.push_back(std::move(tween));
 }
 
 void TweenSystem::Step(FrameStage stage) {
-    if (stage == FrameStage::PhysicsStep || stage == FrameStage::Tweens)
-        Run(stage == FrameStage::PhysicsStep);
+    Run(stage == FrameStage::PhysicsTweens);
 }
 
 void TweenSystem::Run(bool physicsStep) {

@@ -1,8 +1,6 @@
 #pragma once
 // Runs every tween: game-time and real-time tweens at the frame's tween stage, physics-step
-// tweens in each physics step. Install it early (before the physics system) so that tweens
-// moving bodies in the physics step run before the world steps; the first tween made
-// without one installs it.
+// tweens in each physics step before the world steps.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,12 +12,7 @@ namespace engine {
 
 class TweenSystem final : public EngineSystem {
 public:
-    TweenSystem();
-    ~TweenSystem() override;
-
-    static TweenSystem& Install(Engine& engine);
-    // The running engine's system, installed on first use.
-    static TweenSystem& Current();
+    static constexpr FrameStage kStages[] = {FrameStage::PhysicsTweens, FrameStage::Tweens};
 
     void Step(FrameStage stage) override;
     void Add(std::shared_ptr<TweenCore> tween);

@@ -29,7 +29,7 @@ private:
 
 Tween Start(std::shared_ptr<TweenCore> core) {
     Tween handle(core);
-    TweenSystem::Current().Add(std::move(core));
+    Engine::System<TweenSystem>().Add(std::move(core));
     return handle;
 }
 
@@ -50,15 +50,15 @@ Tween DelayedCall(float seconds, std::function<void()> callback) {
 Sequence NewSequence() {
     auto core = MakeTween<SequenceCore>();
     Sequence handle(core);
-    TweenSystem::Current().Add(std::move(core));
+    Engine::System<TweenSystem>().Add(std::move(core));
     return handle;
 }
 
 int Kill(std::string_view id, bool complete) {
-    return TweenSystem::Current().Kill(id, complete);
+    return Engine::System<TweenSystem>().Kill(id, complete);
 }
 int Kill(const Object& targetOrId, bool complete) {
-    return TweenSystem::Current().Kill(targetOrId, complete);
+    return Engine::System<TweenSystem>().Kill(targetOrId, complete);
 }
 int Complete(std::string_view id) {
     return Kill(id, true);
@@ -67,13 +67,13 @@ int Complete(const Object& targetOrId) {
     return Kill(targetOrId, true);
 }
 int KillAll(bool complete) {
-    return TweenSystem::Current().KillAll(complete);
+    return Engine::System<TweenSystem>().KillAll(complete);
 }
 bool IsTweening(std::string_view id) {
-    return TweenSystem::Current().IsTweening(id);
+    return Engine::System<TweenSystem>().IsTweening(id);
 }
 bool IsTweening(const Object& targetOrId) {
-    return TweenSystem::Current().IsTweening(targetOrId);
+    return Engine::System<TweenSystem>().IsTweening(targetOrId);
 }
 
 }  // namespace engine::Tweens

@@ -17,12 +17,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (EventSystem* events = EventSystem::Current()) events->Register(*this);
+    if (EventSystem* events = Engine::FindSystem<EventSystem>()) events->Register(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = EventSystem::Current()) events->Unregister(*this);
+    if (EventSystem* events = Engine::FindSystem<EventSystem>()) events->Unregister(*this);
 }
 
 bool Canvas::IsRootCanvas() const {

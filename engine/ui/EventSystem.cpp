@@ -28,15 +28,6 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 
 }  // namespace
 
-EventSystem& EventSystem::Install(Engine& engine) {
-    return engine.AddSystem<EventSystem>({FrameStage::UIEvents});
-}
-
-EventSystem* EventSystem::Current() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->GetSystem<EventSystem>() : nullptr;
-}
-
 void EventSystem::Register(Canvas& canvas) {
     AddOnce(canvases_, canvas);
 }
@@ -92,7 +83,7 @@ void EventSystem::Step(FrameStage) {
                           {0, 0}});
     }
     // With fingers down the mouse is their echo; it is read only when no finger is.
-    if (inputs.empty() && Input::Current()) {
+    if (inputs.empty() && Engine::FindSystem<Input>()) {
         const Vector3 mouse = Input::MousePosition();
         inputs.push_back({PointerEventData::kMouseId,
                           {mouse.x, mouse.y},

@@ -16,8 +16,7 @@ class Canvas;
 
 class EventSystem final : public EngineSystem {
 public:
-    static EventSystem& Install(Engine& engine);
-    static EventSystem* Current();  // the current engine's, or null
+    static constexpr FrameStage kStages[] = {FrameStage::UIEvents};
 
     // Screen pixels a pressed pointer moves before a drag begins.
     float PixelDragThreshold() const { return dragThreshold_; }

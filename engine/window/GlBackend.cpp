@@ -28,7 +28,7 @@ void GlBackend::Step(FrameStage stage) {
     }
     scene_->Draw();
     ui_->Draw(window_.Width(), window_.Height());
-    if (auto* ads = Engine::Current().GetSystem<LocalAdNetwork>())
+    if (auto* ads = Engine::FindSystem<LocalAdNetwork>())
         ads_->Update(*ads, window_.Width(), window_.Height());
 }
 

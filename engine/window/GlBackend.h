@@ -17,6 +17,8 @@ class AdOverlay;
 
 class GlBackend final : public EngineSystem {
 public:
+    static constexpr FrameStage kStages[] = {FrameStage::Render};
+
     explicit GlBackend(Window& window);
     ~GlBackend() override;
     void Step(FrameStage stage) override;

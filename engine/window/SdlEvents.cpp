@@ -71,7 +71,7 @@ int ToButton(Uint8 button) {
 }  // namespace
 
 void SdlEvents::Pump() {
-    Input* input = engine_.GetSystem<Input>();
+    Input* input = Engine::FindSystem<Input>();
     const float height = static_cast<float>(window_.Height());
     // SDL counts y from the top; the engine counts screen pixels from the bottom.
     auto screen = [&](float x, float y) { return Vector2{x, height - y}; };

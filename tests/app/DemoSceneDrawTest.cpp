@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(DemoSceneDrawTest, DrawsSkyLitPrimitivesAndTheHud) {
-    Input::Install(engine);
-    EventSystem::Install(engine);
+    engine.AddSystem<Input>();
+    engine.AddSystem<EventSystem>();
     window = Window::Open({.title = "demo", .width = 1280, .height = 720, .vsync = false});
     ASSERT_NE(window, nullptr);
-    engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+    engine.AddSystem<GlBackend>(*window);
     RenderSettings::SetGradient({});
     RegisterDemoScene(engine.Scenes());
     ASSERT_TRUE(engine.Scenes().LoadScene("Demo"));

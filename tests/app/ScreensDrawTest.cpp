@@ -31,7 +31,7 @@ protected:
         RegisterContentTypes();
         window = Window::Open({.title = "screens", .width = 1280, .height = 720, .vsync = false});
         ASSERT_NE(window, nullptr);
-        engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+        engine.AddSystem<GlBackend>(*window);
         RenderSettings::SetGradient({});
         GameObject* camera = GameObject::Create("Camera");
         camera->SetTag("MainCamera");

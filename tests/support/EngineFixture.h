@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine on a manual clock for each test; Step() runs whole frames.
+// A fresh engine on a manual clock for each test; Step() runs whole frames. EngineWith adds
+// the engine systems a test needs, in the order listed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,12 @@ protected:
     void Step(int frames = 1, double dt = 1.0 / 60.0) { engine.Step(dt, frames); }
 
     Engine engine;
+};
+
+template <class... Systems>
+class EngineWith : public EngineFixture {
+protected:
+    EngineWith() { (engine.AddSystem<Systems>(), ...); }
 };
 
 }  // namespace engine::testing

@@ -59,7 +59,7 @@ engine::Event<const engine::AdInfo&>& AdManager::OnApplovinAdsRevenuePaid() {
 }
 
 engine::AdService* AdManager::Service() const {
-    return engine::Engine::Current().GetSystem<engine::AdService>();
+    return engine::Engine::FindSystem<engine::AdService>();
 }
 
 float AdManager::Now() const {

@@ -16,7 +16,7 @@ namespace Publisher {
 namespace {
 
 engine::AnalyticsService* Analytics() {
-    return engine::Engine::Current().GetSystem<engine::AnalyticsService>();
+    return engine::Engine::FindSystem<engine::AnalyticsService>();
 }
 
 void SendEvent(const std::string& eventName, const std::vector<engine::AnalyticsParameter>& parameters) {
@@ -25,7 +25,7 @@ void SendEvent(const std::string& eventName, const std::vector<engine::Analytics
 }
 
 std::string AdCountryCode() {
-    auto* ads = engine::Engine::Current().GetSystem<engine::AdService>();
+    auto* ads = engine::Engine::FindSystem<engine::AdService>();
     return ads ? ads->CountryCode() : std::string();
 }
 

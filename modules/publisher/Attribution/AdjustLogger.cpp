@@ -10,7 +10,7 @@ namespace Publisher {
 namespace {
 
 engine::AttributionService* Attribution() {
-    return engine::Engine::Current().GetSystem<engine::AttributionService>();
+    return engine::Engine::FindSystem<engine::AttributionService>();
 }
 
 }  // namespace

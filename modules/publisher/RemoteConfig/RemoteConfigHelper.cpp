@@ -10,8 +10,7 @@ namespace Publisher::RemoteConfigHelper {
 namespace {
 
 std::optional<engine::RemoteConfigValue> Value(const std::string& key) {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    auto* service = engine ? engine->GetSystem<engine::RemoteConfigService>() : nullptr;
+    auto* service = engine::Engine::FindSystem<engine::RemoteConfigService>();
     if (!service) return std::nullopt;
     return service->GetValue(key);
 }

@@ -88,7 +88,7 @@ void RemoteConfigManager::AddDefault(const std::string& key, const engine::Remot
 }
 
 void RemoteConfigManager::Init() {
-    auto* service = engine::Engine::Current().GetSystem<engine::RemoteConfigService>();
+    auto* service = engine::Engine::FindSystem<engine::RemoteConfigService>();
     if (!service) {
         engine::Log::Error("[RemoteConfigs] No remote configuration service; remote values stay saved.");
         return;

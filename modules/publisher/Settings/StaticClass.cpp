@@ -49,13 +49,12 @@ void MoreGame() {
         RateApp();
         return;
     }
-    if (auto* opener = engine::Engine::Current().GetSystem<engine::UrlOpener>()) opener->OpenUrl(link);
+    if (auto* opener = engine::Engine::FindSystem<engine::UrlOpener>()) opener->OpenUrl(link);
 }
 
 void ShareApp() {
-    engine::Engine& engine = engine::Engine::Current();
-    auto* opener = engine.GetSystem<engine::UrlOpener>();
-    auto* share = engine.GetSystem<engine::ShareSheet>();
+    auto* opener = engine::Engine::FindSystem<engine::UrlOpener>();
+    auto* share = engine::Engine::FindSystem<engine::ShareSheet>();
     if (opener && share) share->ShareText(opener->StorePageLink() + engine::Application::Identifier());
 }
 

@@ -18,7 +18,7 @@ CastResultData& RayCast(const engine::Transform& target, engine::Vector3 directi
                         float distance, engine::LayerMask layer) {
     CastResultData& result = Result();
     result.Hit = {};
-    result.IsHit = engine::PhysicsWorld::Current().Raycast(
+    result.IsHit = engine::Engine::System<engine::PhysicsWorld>().Raycast(
         GetStartPoint(target, offset), target.TransformDirection(direction), result.Hit, distance,
         {layer, engine::QueryTriggerInteraction::Ignore});
     return result;
@@ -30,9 +30,9 @@ CastResultData& SphereCast(const engine::Transform& target, engine::Vector3 dire
     result.Hit = {};
     const auto triggers =
         ignoreTrigger ? engine::QueryTriggerInteraction::Ignore : engine::QueryTriggerInteraction::UseGlobal;
-    result.IsHit = engine::PhysicsWorld::Current().SphereCast(GetStartPoint(target, offset), radius,
-                                                              target.TransformDirection(direction),
-                                                              result.Hit, distance, {layer, triggers});
+    result.IsHit = engine::Engine::System<engine::PhysicsWorld>().SphereCast(
+        GetStartPoint(target, offset), radius, target.TransformDirection(direction), result.Hit, distance,
+        {layer, triggers});
     return result;
 }
 

@@ -18,7 +18,7 @@ engine::Vector3 TouchPosition() {
 }
 
 bool IsMouseOverGameObject() {
-    const engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::EventSystem* events = engine::Engine::FindSystem<engine::EventSystem>();
     if (!events) return false;
     for (const engine::Touch& touch : engine::Input::Touches()) {
         if (events->IsPointerOverGameObject(touch.fingerId)) return true;

@@ -26,7 +26,8 @@ bool IsNoHit(engine::Vector3 point) {
 
 engine::Vector3 SamplePosition(engine::Vector3 position, float distance) {
     engine::NavMeshHit hit;
-    if (!engine::NavWorld::Current().SamplePosition(position, hit, distance, SampleMask)) return NoHit();
+    if (!engine::Engine::System<engine::NavWorld>().SamplePosition(position, hit, distance, SampleMask))
+        return NoHit();
     return hit.position;
 }
 
@@ -35,7 +36,8 @@ std::vector<engine::Vector3> GetPath(engine::Vector3 point, engine::Vector3 targ
     const engine::Vector3 to = SamplePosition(target, sampleDistance);
     if (IsNoHit(from) || IsNoHit(to)) return {};
     engine::NavMeshPath path;
-    if (!engine::NavWorld::Current().CalculatePath(from, to, engine::NavAreas::kAll, path)) return {};
+    if (!engine::Engine::System<engine::NavWorld>().CalculatePath(from, to, engine::NavAreas::kAll, path))
+        return {};
     return path.corners;
 }
 
@@ -45,7 +47,8 @@ float TotalNavmeshPathMagnitude(engine::Vector3 target, engine::Vector3 destinat
 
 bool HasPath(engine::Vector3 position, engine::Vector3 target) {
     engine::NavMeshPath path;
-    return engine::NavWorld::Current().CalculatePath(position, target, engine::NavAreas::kAll, path) &&
+    return engine::Engine::System<engine::NavWorld>().CalculatePath(position, target, engine::NavAreas::kAll,
+                                                                    path) &&
            path.status == engine::NavMeshPathStatus::PathComplete;
 }
 
@@ -54,7 +57,7 @@ engine::Vector3 GetMovablePoint(engine::Vector3 position, engine::Vector3 direct
     const engine::Vector3 sampled = SamplePosition(position + unit * maxDistance, MovableSampleRadius);
     if (IsNoHit(sampled)) return sampled;
     engine::NavMeshHit edge;
-    if (engine::NavWorld::Current().Raycast(position, sampled, edge, engine::NavAreas::kAll))
+    if (engine::Engine::System<engine::NavWorld>().Raycast(position, sampled, edge, engine::NavAreas::kAll))
         return edge.position;
     return sampled;
 }

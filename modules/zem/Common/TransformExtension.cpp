@@ -198,8 +198,8 @@ std::vector<engine::Transform*> InRange(const std::vector<engine::Transform*>& t
 
 float TotalNavmeshPathMagnitude(const engine::Transform& target, engine::Vector3 destination) {
     engine::NavMeshPath path;
-    if (!engine::NavWorld::Current().CalculatePath(target.Position(), destination, engine::NavAreas::kAll,
-                                                   path))
+    if (!engine::Engine::System<engine::NavWorld>().CalculatePath(target.Position(), destination,
+                                                                  engine::NavAreas::kAll, path))
         return 0;
     return Vector3Extension::TotalDistance(path.corners);
 }

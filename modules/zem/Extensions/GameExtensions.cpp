@@ -69,8 +69,7 @@ bool CanRate() {
 
 void OpenGoogleStore() {
     PlayerDatas::SetIsRatedApp(true);
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (auto* opener = engine ? engine->GetSystem<engine::UrlOpener>() : nullptr) opener->OpenStorePage();
+    if (auto* opener = engine::Engine::FindSystem<engine::UrlOpener>()) opener->OpenStorePage();
 }
 
 std::string ProductNameSimplified(const std::string& productName) {

@@ -88,7 +88,7 @@ void ControlPositionJoyStick::OnPointerUp(engine::PointerEventData& eventData) {
 
 void ControlPositionJoyStick::OnDisable() {
     if (Joystick* joystick = _mJoyStick.Get()) {
-        engine::PointerEventData fresh(engine::EventSystem::Current());
+        engine::PointerEventData fresh(engine::Engine::FindSystem<engine::EventSystem>());
         joystick->OnPointerUp(fresh);
     }
     ShowJoystickByUse();
@@ -103,7 +103,7 @@ void ControlPositionJoyStick::OnApplicationPause(bool /*paused*/) {
 }
 
 void ControlPositionJoyStick::Release() {
-    engine::PointerEventData fresh(engine::EventSystem::Current());
+    engine::PointerEventData fresh(engine::Engine::FindSystem<engine::EventSystem>());
     OnPointerUp(fresh);
 }
 

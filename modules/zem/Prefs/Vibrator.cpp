@@ -6,8 +6,7 @@
 namespace ZemExtension::Vibrator {
 
 void Vibrate(engine::HapticImpact type) {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (auto* haptics = engine ? engine->GetSystem<engine::HapticsService>() : nullptr) haptics->Impact(type);
+    if (auto* haptics = engine::Engine::FindSystem<engine::HapticsService>()) haptics->Impact(type);
 }
 
 void SoftVibrate() {

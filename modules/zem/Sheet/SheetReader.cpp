@@ -73,8 +73,7 @@ void ReadFromSheet(const std::string& apiKey, const std::string& sheetID, const 
 }
 
 void OpenLink(const std::string& apiKey, const std::string& sheetID, const std::string& sheetName) {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (auto* opener = engine ? engine->GetSystem<engine::UrlOpener>() : nullptr)
+    if (auto* opener = engine::Engine::FindSystem<engine::UrlOpener>())
         opener->OpenUrl(GetLink(apiKey, sheetID, sheetName));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,7 +61,7 @@ struct Thrower : Behaviour, AnimationEventReceiver {
     void OnAnimationEvent(const AnimationEvent&) override { throw std::runtime_error("broken handler"); }
 };
 
-class AnimatorTest : public testing::EngineFixture {
+class AnimatorTest : public testing::EngineWith<AnimatorSystem> {
 protected:
     AnimatorTest() {
         controller = AnimatorController::Parse(humanoid, "humanoid");

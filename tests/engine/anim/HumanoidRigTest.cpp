@@ -1,3 +1,4 @@
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidRig.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ HumanBone Nth(int i) {
     return static_cast<HumanBone>(i);
 }
 
-class HumanoidRigTest : public testing::EngineFixture {
+class HumanoidRigTest : public testing::EngineWith<AnimatorSystem> {
 protected:
     // A character turned and moved off the origin, so that bones must follow its transform.
     GameObject* Character(const char* name = "Runner") {

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-class AudioSourceTest : public testing::EngineFixture {
+class AudioSourceTest : public testing::EngineWith<AudioSystem> {
 protected:
     AudioSourceTest() {
         speaker = GameObject::Create("Speaker");
@@ -24,7 +24,7 @@ protected:
     }
 
     const std::vector<AudioVoice>& Voices() {
-        return static_cast<NullAudioDevice&>(AudioSystem::Of(engine).Device()).Voices();
+        return static_cast<NullAudioDevice&>(Engine::System<AudioSystem>().Device()).Voices();
     }
 
     std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>("Hit", 1.0f);

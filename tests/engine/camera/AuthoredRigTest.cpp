@@ -5,8 +5,10 @@
 #include "engine/camera/CameraTypes.h"
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentBuilder.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "tests/support/EngineFixture.h"
@@ -14,7 +16,7 @@
 namespace engine {
 namespace {
 
-class AuthoredRigTest : public testing::EngineFixture {
+class AuthoredRigTest : public testing::EngineWith<PhysicsWorld, VirtualCameraSystem> {
 protected:
     AuthoredRigTest() {
         RegisterRenderTypes();

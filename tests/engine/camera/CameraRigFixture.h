@@ -2,13 +2,15 @@
 // A main camera with a brain, and virtual cameras made to order.
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine::testing {
 
-class CameraRigFixture : public EngineFixture {
+class CameraRigFixture : public EngineWith<PhysicsWorld, VirtualCameraSystem> {
 protected:
     CameraRigFixture() {
         GameObject* go = GameObject::Create("Main Camera");

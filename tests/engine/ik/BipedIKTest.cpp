@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ik/BipedIK.h"
 #include "engine/ik/GrounderIK.h"
 #include "engine/ik/TwoBoneIK.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/VectorAsserts.h"
 
@@ -15,7 +17,7 @@ namespace {
 using testing::ExpectNear;
 
 // A figure facing +Z with one slightly bent arm and two slightly bent legs.
-class BipedIKTest : public testing::EngineFixture {
+class BipedIKTest : public testing::EngineWith<PhysicsWorld, AnimatorSystem> {
 protected:
     BipedIKTest() {
         hero = GameObject::Create("Hero");

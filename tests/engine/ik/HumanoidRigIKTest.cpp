@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ik/BipedIK.h"
@@ -15,7 +16,7 @@ constexpr const char* running = R"({
     "states": [{"name": "Run", "length": 0.6, "loop": true, "motion": "Run"}]}]
 })";
 
-class HumanoidRigIKTest : public testing::EngineFixture {
+class HumanoidRigIKTest : public testing::EngineWith<AnimatorSystem> {
 protected:
     HumanoidRigIKTest() {
         character = GameObject::Create("Runner");

@@ -23,7 +23,7 @@ public:
 
 class InputTest : public testing::EngineFixture {
 protected:
-    InputTest() : input(Input::Install(engine)) {
+    InputTest() : input(engine.AddSystem<Input>()) {
         probe = &GameObject::Create("probe")->AddComponent<Probe>();
     }
     // Runs one frame and returns what the probe recorded in it.

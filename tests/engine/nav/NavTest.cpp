@@ -12,6 +12,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -25,9 +26,9 @@ NavMeshSurface& Slab(const char* name, Vector3 center, Vector3 size) {
     return go.AddComponent<NavMeshSurface>();
 }
 
-class NavTest : public testing::EngineFixture {
+class NavTest : public testing::EngineWith<PhysicsWorld, NavWorld> {
 protected:
-    NavWorld& nav() { return NavWorld::Current(); }
+    NavWorld& nav() { return Engine::System<NavWorld>(); }
     NavMeshAgent& Agent(Vector3 at) {
         GameObject& go = *GameObject::Create("Agent");
         go.transform().SetPosition(at);

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebClient.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/EngineFixture.h"
@@ -19,6 +20,8 @@ using testing::LocalHttpServer;
 
 class WebRequestTest : public testing::EngineFixture {
 protected:
+    WebRequestTest() { engine.AddSystem<WebClient>(engine); }
+
     // Steps frames until the request is done, for at most a few seconds of wall time.
     bool StepUntilDone(const WebRequest& request) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -108,6 +111,7 @@ TEST(WebRequestLifetimeTest, ARequestInFlightEndsWithItsEngine) {
     bool completed = false;
     {
         Engine engine(std::make_unique<ManualClock>());
+        engine.AddSystem<WebClient>(engine);
         request = WebRequest::Get(server.Url("/hang"), 30);
         request->OnCompleted([&](AsyncOperation&) { completed = true; });
         engine.Step(0.1);

@@ -15,7 +15,7 @@ using testing::MakeFloor;
 
 constexpr float kGravityStep = -0.2f;  // metres per move, enough to stay on the ground
 
-class CharacterControllerTest : public testing::EngineFixture {
+class CharacterControllerTest : public testing::EngineWith<PhysicsWorld> {
 protected:
     CharacterControllerTest() {
         MakeFloor();

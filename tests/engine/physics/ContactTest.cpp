@@ -6,6 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -39,7 +40,7 @@ private:
 };
 
 // A player capsule standing next to (outside) a trigger volume at x = 3.
-class ContactTest : public testing::EngineFixture {
+class ContactTest : public testing::EngineWith<PhysicsWorld> {
 protected:
     ContactTest() {
         events.clear();

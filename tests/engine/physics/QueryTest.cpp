@@ -22,7 +22,7 @@ constexpr int kPropLayer = 8;
 
 // Along +Z from the origin at y = 1: a trigger at z = 3, a wall at z = 5 and a prop (own
 // layer) at z = 10, each 1 m thick and 4 m wide.
-class QueryTest : public testing::EngineFixture {
+class QueryTest : public testing::EngineWith<PhysicsWorld> {
 protected:
     QueryTest() {
         MakeBox("Trigger", {0, 1, 3.5f}, {4, 4, 1}).GetComponent<Collider>()->SetIsTrigger(true);
@@ -30,7 +30,7 @@ protected:
         MakeBox("Prop", {0, 1, 10.5f}, {4, 4, 1}).SetLayer(kPropLayer);
         Step(1, 0.02);
     }
-    PhysicsWorld& world() { return PhysicsWorld::Current(); }
+    PhysicsWorld& world() { return Engine::System<PhysicsWorld>(); }
 };
 
 using Cast = std::function<bool(PhysicsWorld&, Vector3 direction, RaycastHit&, float length, QueryFilter)>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -8,7 +9,7 @@
 namespace engine {
 namespace {
 
-class RigidbodyTest : public testing::EngineFixture {
+class RigidbodyTest : public testing::EngineWith<PhysicsWorld> {
 protected:
     RigidbodyTest() {
         testing::MakeFloor();

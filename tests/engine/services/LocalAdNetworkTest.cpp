@@ -51,7 +51,7 @@ public:
 class LocalAdNetworkTest : public testing::EngineFixture {
 protected:
     LocalAdNetwork& Network(double fillRate, DisplayMode mode = DisplayMode::Headless) {
-        auto& ads = engine.AddSystem<LocalAdNetwork>({FrameStage::Input}, engine, Settings(fillRate), mode);
+        auto& ads = engine.AddSystem<LocalAdNetwork>(engine, Settings(fillRate), mode);
         ads.Initialize({"key", true}, [this] { initialized = true; });
         Step();
         return ads;
@@ -62,8 +62,7 @@ protected:
 };
 
 TEST_F(LocalAdNetworkTest, InitialisesOnALaterFrameAndRefusesLoadsBefore) {
-    auto& ads =
-        engine.AddSystem<LocalAdNetwork>({FrameStage::Input}, engine, Settings(1), DisplayMode::Headless);
+    auto& ads = engine.AddSystem<LocalAdNetwork>(engine, Settings(1), DisplayMode::Headless);
     Recorder recorder(ads, AdFormat::Interstitial);
     ads.Load(AdFormat::Interstitial, "inter");
     ads.Initialize({}, [this] { initialized = true; });

@@ -12,7 +12,7 @@ namespace {
 class LocalRemoteConfigTest : public testing::DataFolderFixture {
 protected:
     LocalRemoteConfig& Service(ServiceSettings::RemoteConfig settings) {
-        return engine.AddSystem<LocalRemoteConfig>({FrameStage::Input}, engine, settings, dataFolder);
+        return engine.AddSystem<LocalRemoteConfig>(engine, settings, dataFolder);
     }
 
     // Defaults, then a zero-age fetch; returns how many seconds the fetch took to report.

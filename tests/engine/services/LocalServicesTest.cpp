@@ -18,12 +18,12 @@ class LocalServicesTest : public testing::DataFolderFixture {};
 TEST_F(LocalServicesTest, EachServiceIsFoundByItsInterface) {
     WriteFile(ServiceSettings::FileName, "{}");
     AddLocalServices(engine, DisplayMode::Headless);
-    EXPECT_NE(engine.GetSystem<AdService>(), nullptr);
-    EXPECT_NE(engine.GetSystem<AnalyticsService>(), nullptr);
-    EXPECT_NE(engine.GetSystem<RemoteConfigService>(), nullptr);
-    EXPECT_NE(engine.GetSystem<AttributionService>(), nullptr);
-    EXPECT_NE(engine.GetSystem<UrlOpener>(), nullptr);
-    EXPECT_NE(engine.GetSystem<HapticsService>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<AdService>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<AnalyticsService>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<RemoteConfigService>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<AttributionService>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<UrlOpener>(), nullptr);
+    EXPECT_NE(Engine::FindSystem<HapticsService>(), nullptr);
 }
 
 }  // namespace

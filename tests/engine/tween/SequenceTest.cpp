@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-class SequenceTest : public testing::EngineFixture {
+class SequenceTest : public testing::EngineWith<TweenSystem> {
 protected:
     Tween Channel(float& v, float end, float seconds) {
         return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, seconds)

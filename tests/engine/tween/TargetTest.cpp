@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
@@ -29,7 +30,7 @@ public:
     }
 };
 
-class TargetTest : public testing::EngineFixture {
+class TargetTest : public testing::EngineWith<TweenSystem> {
 protected:
     Lamp& MakeLamp(const char* name) {
         Lamp& lamp = GameObject::Create(name)->AddComponent<Lamp>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
@@ -19,7 +20,8 @@ struct TypingCase {
     friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TextTweenTest : public testing::EngineFixture, public ::testing::WithParamInterface<TypingCase> {};
+class TextTweenTest : public testing::EngineWith<TweenSystem>,
+                      public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TextTweenTest, ShowsWholeCharactersAndTags) {
     const TypingCase& c = GetParam();
@@ -42,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTweenSpeedTest, SpeedBasedTypingTakesOneSecondPerUnitsPerSecond) {
     Engine engine(std::make_unique<ManualClock>());
+    engine.AddSystem<TweenSystem>();
     std::string shown;
     Tween typing =
         Tweens::TypeText([&](std::string s) { shown = std::move(s); }, "<i>abcd</i>", 2).SetSpeedBased();

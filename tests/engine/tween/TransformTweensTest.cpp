@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/VectorAsserts.h"
@@ -14,7 +15,7 @@ namespace {
 
 using testing::ExpectNear;
 
-class TransformTweensTest : public testing::EngineFixture {
+class TransformTweensTest : public testing::EngineWith<TweenSystem> {
 protected:
     void Seconds(double seconds, double dt = 0.05) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/CaseName.h"
 #include "tests/support/EngineFixture.h"
@@ -14,7 +15,7 @@
 namespace engine {
 namespace {
 
-class TweenTest : public testing::EngineFixture {
+class TweenTest : public testing::EngineWith<TweenSystem> {
 protected:
     // A float from 0 to end over seconds, linear unless told otherwise.
     Tween Value(float end, float seconds) {

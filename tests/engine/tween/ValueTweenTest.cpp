@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
@@ -58,7 +59,7 @@ float Gap(Quaternion a, Quaternion b) {
 }
 
 template <class T>
-class ValueTweenTest : public testing::EngineFixture {};
+class ValueTweenTest : public testing::EngineWith<TweenSystem> {};
 
 using ValueTypes = ::testing::Types<float, Vector2, Vector4, Color, Quaternion>;
 TYPED_TEST_SUITE(ValueTweenTest, ValueTypes);
@@ -76,6 +77,7 @@ TYPED_TEST(ValueTweenTest, PassesHalfwayAndReachesTheEnd) {
 
 TEST(ToAlphaTest, ChangesOnlyTheAlpha) {
     Engine engine(std::make_unique<ManualClock>());
+    engine.AddSystem<TweenSystem>();
     Color color = Color::Red().WithAlpha(1);
     Tweens::ToAlpha([&] { return color; }, [&](Color c) { color = c; }, 0, 1).SetEase(Ease::Linear);
     engine.Step(0.25, 2);

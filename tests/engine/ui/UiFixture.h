@@ -16,7 +16,7 @@ namespace engine::testing {
 
 class UiFixture : public EngineFixture {
 protected:
-    UiFixture() : input(Input::Install(engine)), events(EventSystem::Install(engine)) {
+    UiFixture() : input(engine.AddSystem<Input>()), events(engine.AddSystem<EventSystem>()) {
         Screen::SetResolution(1000, 500);
     }
     ~UiFixture() override { Screen::SetResolution(1280, 720); }

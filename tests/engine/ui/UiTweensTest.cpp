@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -12,7 +13,9 @@ namespace {
 
 class UiTweensTest : public testing::UiFixture {
 protected:
-    UiTweensTest() : canvas(MakeCanvas()), image(MakeImage("image", canvas, {0, 0}, {10, 10})) {}
+    UiTweensTest() : canvas(MakeCanvas()), image(MakeImage("image", canvas, {0, 0}, {10, 10})) {
+        engine.AddSystem<TweenSystem>();
+    }
     Canvas& canvas;
     Image& image;
 };

@@ -28,13 +28,13 @@ protected:
                   "rewarded": {"fillRate": 1, "loadSeconds": 0, "revenue": 0},
                   "appOpen": {"fillRate": 1, "loadSeconds": 0, "revenue": 0}}})";
         Application::SetPersistentDataPath(data);
-        input = &Input::Install(engine);
+        input = &engine.AddSystem<Input>();
         AddLocalServices(engine, DisplayMode::Window);
         window = Window::Open({.title = "ads", .width = 300, .height = 200, .vsync = false});
         ASSERT_NE(window, nullptr);
-        engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+        engine.AddSystem<GlBackend>(*window);
         RenderSettings::SetSkyColor(Color::White());
-        ads = engine.GetSystem<LocalAdNetwork>();
+        ads = Engine::FindSystem<LocalAdNetwork>();
         ASSERT_NE(ads, nullptr);
     }
     void TearDown() override { Application::SetPersistentDataPath({}); }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         window = Window::Open({.title = "draw test", .width = 320, .height = 240, .vsync = false});
         ASSERT_NE(window, nullptr);
-        engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+        engine.AddSystem<GlBackend>(*window);
     }
 
     Pixel At(int x, int y) {  // from the top-left corner

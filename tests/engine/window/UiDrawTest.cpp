@@ -28,11 +28,11 @@ namespace {
 class UiDrawTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
-        Input::Install(engine);
-        EventSystem::Install(engine);
+        engine.AddSystem<Input>();
+        engine.AddSystem<EventSystem>();
         window = Window::Open({.title = "ui test", .width = 400, .height = 200, .vsync = false});
         ASSERT_NE(window, nullptr);
-        engine.AddSystem<GlBackend>({FrameStage::Render}, *window);
+        engine.AddSystem<GlBackend>(*window);
         GameObject* camera = GameObject::Create("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<Camera>();

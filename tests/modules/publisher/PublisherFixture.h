@@ -15,6 +15,7 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/LocalAttribution.h"
 #include "engine/services/LocalRemoteConfig.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace Publisher::testing {
@@ -22,6 +23,7 @@ namespace Publisher::testing {
 class PublisherFixture : public engine::testing::DataFolderFixture {
 protected:
     PublisherFixture() {
+        engine.AddSystem<engine::TweenSystem>();
         engine::Prefs::UseInMemoryStore();
         engine::Prefs::DeleteAll();
         settings.ads.initSeconds = 0.5;
@@ -33,12 +35,10 @@ protected:
     }
 
     void AddServices() {
-        ads = &engine.AddSystem<engine::LocalAdNetwork>({engine::FrameStage::Input}, engine, settings.ads,
-                                                        engine::DisplayMode::Headless);
-        remote = &engine.AddSystem<engine::LocalRemoteConfig>({engine::FrameStage::Input}, engine,
-                                                              settings.remoteConfig, dataFolder);
-        engine.AddSystem<engine::LocalAnalytics>({}, dataFolder);
-        engine.AddSystem<engine::LocalAttribution>({}, dataFolder);
+        ads = &engine.AddSystem<engine::LocalAdNetwork>(engine, settings.ads, engine::DisplayMode::Headless);
+        remote = &engine.AddSystem<engine::LocalRemoteConfig>(engine, settings.remoteConfig, dataFolder);
+        engine.AddSystem<engine::LocalAnalytics>(dataFolder);
+        engine.AddSystem<engine::LocalAttribution>(dataFolder);
     }
 
     // The server's values: one JSON object of keys.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modules/zem/Animations/ColoringAnim.h"
@@ -16,7 +17,7 @@
 namespace ZemExtension {
 namespace {
 
-class LoopingAnimTest : public engine::testing::EngineFixture {};
+class LoopingAnimTest : public engine::testing::EngineWith<engine::TweenSystem> {};
 
 TEST_F(LoopingAnimTest, LoadingTextGrowsItsDotsEveryHalfSecondOfRealTime) {
     engine::Time::SetTimeScale(0);

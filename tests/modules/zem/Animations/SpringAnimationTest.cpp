@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "modules/zem/Animations/AnimationEventTrigger.h"
 #include "modules/zem/Animations/SpringAnimation.h"
 #include "tests/support/EngineFixture.h"
@@ -11,7 +12,7 @@
 namespace ZemExtension {
 namespace {
 
-class SpringAnimationTest : public engine::testing::EngineFixture {
+class SpringAnimationTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     SpringAnimationTest() { spring = &engine::GameObject::Create("Icon")->AddComponent<SpringAnimation>(); }
     float Scale() const { return spring->transform().LocalScale().x; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "modules/zem/Animations/ComplexYoyoAnimation.h"
 #include "modules/zem/Animations/YoYoAnimation.h"
 #include "tests/support/EngineFixture.h"
@@ -9,7 +10,7 @@
 namespace ZemExtension {
 namespace {
 
-class YoyoAnimationTest : public engine::testing::EngineFixture {
+class YoyoAnimationTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     template <class T>
     T& Make(auto configure) {

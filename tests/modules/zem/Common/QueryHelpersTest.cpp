@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +19,7 @@
 namespace ZemExtension {
 namespace {
 
-class QueryHelpersTest : public engine::testing::EngineFixture {};
+class QueryHelpersTest : public engine::testing::EngineWith<engine::PhysicsWorld, engine::NavWorld> {};
 
 engine::GameObject& Box(engine::Vector3 position, bool trigger = false) {
     engine::GameObject& go = *engine::GameObject::Create("Box");
@@ -47,7 +48,7 @@ TEST_F(QueryHelpersTest, CastsStartFromTheLocalOffsetAndShareOneResult) {
     // Offset 3 m forward (+X), looking left: only the trigger stands there.
     EXPECT_FALSE(CastExtension::RayCast(caster, {-1, 0, 0}, {0, 0, 3}, 10, engine::LayerMask::All()).IsHit)
         << "rays ignore triggers";
-    engine::PhysicsWorld::Current().SetQueriesHitTriggers(true);
+    engine::Engine::System<engine::PhysicsWorld>().SetQueriesHitTriggers(true);
     EXPECT_TRUE(
         CastExtension::SphereCast(caster, {-1, 0, 0}, {0, 0, 3}, 0.2f, 10, engine::LayerMask::All(), false)
             .IsHit);
@@ -72,8 +73,8 @@ TEST_F(QueryHelpersTest, OffMeshQueriesGiveTheSentinelAndEmptyPaths) {
 }
 
 TEST_F(QueryHelpersTest, TouchByFingerIsAllZeroWhenThatFingerIsUp) {
-    engine::Input& input = engine::Input::Install(engine);
-    engine::EventSystem::Install(engine);
+    engine::Input& input = engine.AddSystem<engine::Input>();
+    engine.AddSystem<engine::EventSystem>();
     input.PushEvent(engine::InputEvent::TouchEvent(4, engine::TouchPhase::Began, {30, 40}));
     Step();
     EXPECT_EQ(GestureExtension::GetTouchByFingerID(4).position, (engine::Vector2{30, 40}));
@@ -85,7 +86,7 @@ TEST_F(QueryHelpersTest, TouchByFingerIsAllZeroWhenThatFingerIsUp) {
 }
 
 TEST_F(QueryHelpersTest, SetPivotKeepsTheRectangleInPlace) {
-    engine::EventSystem::Install(engine);
+    engine.AddSystem<engine::EventSystem>();
     auto& canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     auto& rect =
         engine::GameObject::Create("Panel", &canvas.transform())->AddComponent<engine::RectTransform>();

@@ -96,8 +96,7 @@ protected:
         engine::RegisterUiTypes();
         RegisterScreenKitTypes();
         engine.AddSystem<engine::DesktopUrlOpener>(
-            {}, engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"},
-            engine::DisplayMode::Headless);
+            engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"}, engine::DisplayMode::Headless);
         rateToken = RateGUI::OnRate().Subscribe([this](int star) { rates.push_back(star); });
     }
     ~RateFlowTest() override {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "modules/zem/GUI/GUIAnim.h"
 #include "modules/zem/GUI/GraphicFade.h"
@@ -11,7 +12,7 @@
 namespace ZemExtension {
 namespace {
 
-class GUIAnimTest : public engine::testing::EngineFixture {
+class GUIAnimTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     // A screen root with a fade (0.5 s) and a delayed scale (0.2 s + 0.5 s).
     GUIAnim& MakeDriver(bool scaleMustWait = true) {

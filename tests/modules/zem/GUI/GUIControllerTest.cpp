@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
 #include "modules/zem/Extensions/ZemEManager.h"
@@ -33,7 +34,7 @@ public:
 
 class NoTemplateGUI : public BaseGUI {};
 
-class GUIControllerTest : public engine::testing::EngineFixture {
+class GUIControllerTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     GUIControllerTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "fixtures");

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebClient.h"
+#include "engine/tween/TweenSystem.h"
 #include "modules/zem/GUI/NoInternetGUI.h"
 #include "tests/support/EngineFixture.h"
 // The network suite's local server, built into this suite too.
@@ -14,9 +16,10 @@ namespace {
 
 using engine::testing::LocalHttpServer;
 
-class NoInternetGUITest : public engine::testing::EngineFixture {
+class NoInternetGUITest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     NoInternetGUITest() {
+        engine.AddSystem<engine::WebClient>(engine);
         engine::GameObject* go = engine::GameObject::Create("Connectivity");
         go->SetActive(false);
         popupObject = engine::GameObject::Create("Popup", &go->transform());

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenSystem.h"
 #include "modules/zem/GUI/RateGUI.h"
 #include "modules/zem/GUI/TransitionGUI.h"
 #include "modules/zem/Prefs/PlayerDatas.h"
@@ -16,7 +17,7 @@
 namespace ZemExtension {
 namespace {
 
-class RateGUITest : public engine::testing::EngineFixture {
+class RateGUITest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     RateGUITest() {
         engine::Prefs::UseInMemoryStore();
@@ -94,7 +95,7 @@ TEST_F(RateGUITest, CloseButtonAnnouncesZeroAfterTheCloseStarted) {
     EXPECT_FALSE(rate->gameObject().ActiveSelf());
 }
 
-class TransitionGUITest : public engine::testing::EngineFixture {};
+class TransitionGUITest : public engine::testing::EngineWith<engine::TweenSystem> {};
 
 TEST_F(TransitionGUITest, StagesFireOnRealTimeWhilePaused) {
     engine::GameObject* root = engine::GameObject::Create("Transition");

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,7 @@ namespace ZemExtension {
 namespace {
 
 // The game's own templates, loaded as the game loads them.
-class ScreenTemplatesTest : public engine::testing::EngineFixture {
+class ScreenTemplatesTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     ScreenTemplatesTest() {
         engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /

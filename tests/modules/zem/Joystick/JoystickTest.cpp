@@ -22,8 +22,8 @@ namespace {
 // starts at the screen's centre, (500, 250).
 class JoystickTest : public engine::testing::EngineFixture {
 protected:
-    JoystickTest() : input(engine::Input::Install(engine)) {
-        engine::EventSystem::Install(engine);
+    JoystickTest() : input(engine.AddSystem<engine::Input>()) {
+        engine.AddSystem<engine::EventSystem>();
         engine::Screen::SetResolution(1000, 500);
         canvas = &engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
         area = &Rect("Area", canvas->transform(), {1000, 500});

@@ -15,7 +15,7 @@ protected:
         engine::Prefs::UseInMemoryStore();
         engine::Prefs::DeleteAll();
     }
-    engine::LoggedHaptics& haptics = engine.AddSystem<engine::LoggedHaptics>({});
+    engine::LoggedHaptics& haptics = engine.AddSystem<engine::LoggedHaptics>();
 };
 
 TEST_F(VibratorTest, SettingGatesSoftAndMediumButNotPlainVibrate) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebClient.h"
 #include "modules/zem/Sheet/SheetReader.h"
 #include "modules/zem/Sort/ObjectsSort.h"
 #include "tests/support/EngineFixture.h"
@@ -42,7 +43,10 @@ TEST(SheetReaderTest, AddressPartsAreEscaped) {
               "https://host/v4/spreadsheets/id%2F..%2Fx/values/Sheet%201%3Fx%3D1?key=k%26ey");
 }
 
-class SheetReaderRequestTest : public engine::testing::EngineFixture {};
+class SheetReaderRequestTest : public engine::testing::EngineFixture {
+protected:
+    SheetReaderRequestTest() { engine.AddSystem<engine::WebClient>(engine); }
+};
 
 TEST_F(SheetReaderRequestTest, FailedRequestCallsBackEmptyAndNeverLogsTheKey) {
     SheetReader::SetServiceBase("http://127.0.0.1:1/v4/spreadsheets/");

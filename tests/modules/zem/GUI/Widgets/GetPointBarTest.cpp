@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "modules/zem/GUI/Widgets/GetPointBar.h"
 #include "tests/support/EngineFixture.h"
@@ -11,7 +12,7 @@
 namespace ZemExtension {
 namespace {
 
-class GetPointBarTest : public engine::testing::EngineFixture {};
+class GetPointBarTest : public engine::testing::EngineWith<engine::TweenSystem> {};
 
 TEST_F(GetPointBarTest, EveryIconArrivesOnRealTimeThenTheFlightFinishes) {
     auto iconTemplate = engine::GameObject::CreateDetached("Coin");

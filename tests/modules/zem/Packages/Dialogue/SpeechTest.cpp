@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenSystem.h"
 #include "modules/zem/Packages/Dialogue/Speech.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ZemExtension {
 namespace {
 
-class SpeechTest : public engine::testing::EngineFixture {
+class SpeechTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     SpeechTest() {
         engine::GameObject* box = engine::GameObject::Create("Speech");
