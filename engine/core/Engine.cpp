@@ -91,13 +91,13 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunPosted() {
-    std::vector<std::function<void()>> work;
+    std::vector<PostedWork> work;
     {
         std::lock_guard lock(postedMutex_);
         work.swap(posted_);
     }
-    for (auto& w : work)
-        Guarded("posted work", w);
+    for (PostedWork& w : work)
+        Guarded(w.asker, "posted work", w.work);
 }
 
 void Engine::Tick() {
@@ -133,7 +133,7 @@ void Engine::Step(double seconds, int frames) {
 
 void Engine::Post(std::function<void()> work) {
     std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
+    posted_.push_back({std::move(work), CallingObject()});
 }
 
 void Engine::SendApplicationFocus(bool hasFocus) {

@@ -106,7 +106,8 @@ public:
         return nullptr;
     }
 
-    // From any thread: runs on the main thread at the start of a later frame.
+    // From any thread: runs on the main thread at the start of a later frame. A throw there
+    // is logged with the object whose call posted it (on the main thread).
     void Post(std::function<void()> work);
 
     void SendApplicationFocus(bool hasFocus);
@@ -130,7 +131,11 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> stages_[static_cast<int>(FrameStage::Count)];
     std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
+    struct PostedWork {
+        std::function<void()> work;
+        ObjectHandle asker;
+    };
+    std::vector<PostedWork> posted_;
     bool quitRequested_ = false;
 };
 

@@ -2,7 +2,8 @@
 // Multicast event. Handlers run in subscription order; a handler may subscribe or
 // unsubscribe anything during a raise (a removed handler that has not run yet is skipped,
 // an added one waits for the next raise). A subscription made with an owner ends by
-// itself when the owner is destroyed.
+// itself when the owner is destroyed. A throwing handler is logged with its owner, or else
+// with the object whose call subscribed it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,7 +73,7 @@ public:
                 slot->removed = true;
                 continue;
             }
-            Guarded("event handler", [&] { slot->handler(args...); });
+            Guarded(slot->subscriber, "event handler", [&] { slot->handler(args...); });
         }
         --raising_;
         Compact();
@@ -89,6 +90,7 @@ private:
         Handler handler;
         ObjectHandle owner;
         bool hasOwner;
+        ObjectHandle subscriber;  // named when the handler throws
         bool removed = false;
     };
 
@@ -98,8 +100,10 @@ private:
 
     EventToken Add(Handler handler, const Object* owner) {
         EventToken token{++lastId_};
-        slots_.push_back(std::make_shared<Slot>(
-            Slot{token.id, std::move(handler), owner ? owner->Handle() : ObjectHandle{}, owner != nullptr}));
+        const ObjectHandle ownerHandle = owner ? owner->Handle() : ObjectHandle{};
+        slots_.push_back(
+            std::make_shared<Slot>(Slot{token.id, std::move(handler), ownerHandle, owner != nullptr,
+                                        owner ? ownerHandle : CallingObject()}));
         return token;
     }
 

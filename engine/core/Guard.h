@@ -4,10 +4,27 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
 void LogCallbackException(std::string_view where, std::string_view what);
+std::string ObjectCallName(const Object& object, const char* call);
+// Names the object behind the handle when it is still there, else the call alone.
+void LogCallbackException(ObjectHandle object, const char* call, std::string_view what);
+
+namespace detail {
+inline thread_local ObjectHandle callingObject;
+}
+
+// The object whose call runs now on this thread, or the null handle. Work asked for during
+// the call (posted work, service callbacks, event subscriptions) keeps it, so that a throw
+// there is logged with the object that asked.
+inline ObjectHandle CallingObject() {
+    return detail::callingObject;
+}
 
 template <class F>
 bool Guarded(std::string_view where, F&& call) noexcept {
@@ -22,25 +39,26 @@ bool Guarded(std::string_view where, F&& call) noexcept {
     return false;
 }
 
-}  // namespace engine
-
-namespace engine {
-
-class Object;
-std::string ObjectCallName(const Object& object, const char* call);
-
-// A call on an object's behalf: a throw is logged with the object's name and the call.
+// A call on behalf of the object behind a handle (the null handle: of no object).
 template <class F>
-bool Guarded(const Object& object, const char* call, F&& body) noexcept {
+bool Guarded(ObjectHandle object, const char* call, F&& body) noexcept {
+    const ObjectHandle outer = std::exchange(detail::callingObject, object);
+    bool ok = false;
     try {
         body();
-        return true;
+        ok = true;
     } catch (const std::exception& e) {
-        LogCallbackException(ObjectCallName(object, call), e.what());
+        LogCallbackException(object, call, e.what());
     } catch (...) {
-        LogCallbackException(ObjectCallName(object, call), "unknown exception");
+        LogCallbackException(object, call, "unknown exception");
     }
-    return false;
+    detail::callingObject = outer;
+    return ok;
+}
+
+template <class F>
+bool Guarded(const Object& object, const char* call, F&& body) noexcept {
+    return Guarded(object.Handle(), call, std::forward<F>(body));
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // A handle to an object that reads null once the object is destroyed. Keep these,
-// never raw pointers, across frames.
+// never raw pointers, across frames. Get() is the null-checking read; -> and * on an empty
+// or dead handle throw an EngineError, which the callback boundary logs with the object
+// and the call, so only that call is lost.
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/EngineError.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,8 +23,12 @@ public:
 
     // The object, or null once destroyed. Static cast is safe: the handle was taken from a T.
     T* Get() const { return static_cast<T*>(Object::Resolve(handle_)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* object = Get();
+        if (!object) ThrowEmptyRef(typeid(T));
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectHandle Handle() const { return handle_; }
     void Reset() { handle_ = {}; }

@@ -7,8 +7,8 @@
 namespace engine {
 
 void DelayedCalls::After(double realSeconds, std::function<void()> call) {
-    calls_.push_back(
-        {time_.realtimeSinceStartup + realSeconds, time_.frameCount, nextOrder_++, std::move(call)});
+    calls_.push_back({time_.realtimeSinceStartup + realSeconds, time_.frameCount, nextOrder_++,
+                      std::move(call), CallingObject()});
 }
 
 void DelayedCalls::Run() {
@@ -28,7 +28,7 @@ void DelayedCalls::Run() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (Call& c : due)
-        Guarded("service callback", c.call);
+        Guarded(c.asker, "service callback", c.call);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 // Calls a local service makes later: each runs on a later frame than the one that asked for
 // it, once its real (unscaled) seconds have passed; due calls run in due order, ties in the
-// order they were asked for.
+// order they were asked for. A throwing call is logged with the object whose call asked for
+// it.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ private:
         int askedInFrame;
         uint64_t order;
         std::function<void()> call;
+        ObjectHandle asker;
     };
 
     const TimeState& time_;

@@ -47,7 +47,7 @@ void TweenSystem::Run(bool physicsStep) {
         }
         if (dt < 0) continue;
         // The list may grow during the call, but nothing leaves it while busy_ is set.
-        Guarded("tween update", [&] { tween.Advance(dt); });
+        Guarded(tween.target, "tween update", [&] { tween.Advance(dt); });
         anyLeft = anyLeft || !tween.IsActive();
     }
     --busy_;

@@ -265,5 +265,50 @@ TEST_F(TweenTest, RoutineWaitsUntilTheTweenCompletesOrIsKilled) {
     EXPECT_EQ(trace, (std::vector<std::string>{"empty handle at 0", "killed at 4", "completed at 6"}));
 }
 
+struct CarelessCase {
+    const char* name;
+    bool inSetter;  // else in its OnUpdate callback
+    const char* call;
+    friend void PrintTo(const CarelessCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CarelessTweenTest : public TweenTest, public ::testing::WithParamInterface<CarelessCase> {};
+
+TEST_P(CarelessTweenTest, AnEmptyHandleIsLoggedOnceWithTheTargetAndOtherTweensGoOn) {
+    const CarelessCase& c = GetParam();
+    LogCapture log;
+    GameObject& hero = *GameObject::Create("Hero");
+    Ref<Transform> missing;
+    bool used = false;
+    auto useOnce = [&] {
+        if (!std::exchange(used, true)) missing->SetPosition({1, 2, 3});
+    };
+    float carelessValue = 0;
+    Tween careless = Tweens::To<float>([&] { return carelessValue; },
+                                       [&](float v) {
+                                           carelessValue = v;
+                                           if (c.inSetter) useOnce();
+                                       },
+                                       1, 0.5f)
+                         .SetTarget(hero);
+    if (!c.inSetter) careless.OnUpdate(useOnce);
+    Value(10, 0.5f);
+    Seconds(0.5);
+
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.level == LogLevel::Error) errors.push_back(entry.text);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{std::string("Exception in ") + c.call +
+                                               " of Hero: empty or destroyed Ref<Transform> used"});
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_FLOAT_EQ(carelessValue, 1) << "only the failed call is lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, CarelessTweenTest,
+                         ::testing::Values(CarelessCase{"setter", true, "tween update"},
+                                           CarelessCase{"OnUpdate callback", false, "tween OnUpdate"}),
+                         testing::ByCaseName());
+
 }  // namespace
 }  // namespace engine
