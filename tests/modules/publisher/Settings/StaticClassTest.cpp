@@ -34,7 +34,7 @@ TEST_F(StaticClassCameraTest, DeviceTypeReadsTheMainCameraAndIsNormalWithoutOne)
 
 TEST_F(StaticClassCameraTest, SharingSendsTheStorePageOfThisApp) {
     engine.AddSystem<engine::DesktopUrlOpener>(
-        {}, engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"}, engine::DisplayMode::Headless);
+        engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"}, engine::DisplayMode::Headless);
     engine.AddSystem<engine::DesktopShareSheet>(engine::DisplayMode::Headless);
     engine::LogCapture log;
     StaticClass::ShareApp();
