@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "modules/zem/Common/NavmeshExtension.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/VectorAsserts.h"
@@ -15,7 +17,7 @@ namespace {
 class Spot : public engine::Behaviour {};
 
 // A 20 x 20 floor round the origin and, 30 m east of its edge, an island no path reaches.
-class NavmeshExtensionTest : public engine::testing::EngineFixture {
+class NavmeshExtensionTest : public engine::testing::EngineWith<engine::PhysicsWorld, engine::NavWorld> {
 protected:
     NavmeshExtensionTest() {
         Slab("Floor", {0, 0, 0}, {20, 1, 20});

@@ -11,6 +11,7 @@
 #include "engine/data/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/services/DesktopUrlOpener.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "modules/zem/Extensions/GameExtensions.h"
 #include "modules/zem/GUI/GUIController.h"
@@ -95,6 +96,7 @@ protected:
                                             "../../../../content");
         engine::RegisterUiTypes();
         RegisterScreenKitTypes();
+        engine.AddSystem<engine::TweenSystem>();
         engine.AddSystem<engine::DesktopUrlOpener>(
             engine::ServiceSettings::Urls{"xdg-open", "https", "store.test"}, engine::DisplayMode::Headless);
         rateToken = RateGUI::OnRate().Subscribe([this](int star) { rates.push_back(star); });

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "modules/zem/Inventory/InventoryBar.h"
 #include "tests/support/EngineFixture.h"
@@ -15,7 +16,7 @@
 namespace ZemExtension {
 namespace {
 
-class InventoryBarTest : public engine::testing::EngineFixture {
+class InventoryBarTest : public engine::testing::EngineWith<engine::TweenSystem> {
 protected:
     InventoryBarTest() {
         engine::Prefs::UseInMemoryStore();
