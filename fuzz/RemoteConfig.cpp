@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     engine::ServiceSettings::RemoteConfig settings;
     settings.fetchSeconds = 0;
-    auto& remote = engine.AddSystem<engine::LocalRemoteConfig>({engine::FrameStage::Input}, engine, settings,
-                                                               dataFolder);
+    auto& remote = engine.AddSystem<engine::LocalRemoteConfig>(engine, settings, dataFolder);
     bool fetched = false;
     remote.Fetch(0, [&] { fetched = true; });
     for (int frame = 0; frame < 4 && !fetched; ++frame)
