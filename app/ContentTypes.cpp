@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/GameCoreTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "modules/publisher/PublisherTypes.h"
 #include "modules/zem/GUI/ScreenKitTypes.h"
 
@@ -22,4 +24,6 @@ void RegisterContentTypes() {
     engine::RegisterUiTypes();
     ZemExtension::RegisterScreenKitTypes();
     Publisher::RegisterPublisherTypes();
+    RegisterGameCoreTypes();
+    RegisterPlayerTypes();
 }

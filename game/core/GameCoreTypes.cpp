@@ -1,0 +1,5 @@
+#include "game/core/GameCoreTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+
+void RegisterGameCoreTypes() {}

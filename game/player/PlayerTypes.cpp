@@ -1,0 +1,5 @@
+#include "game/player/PlayerTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+
+void RegisterPlayerTypes() {}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the player's components and data assets under their class names, so that scenes,
+// templates and data files can name them.
+
+void RegisterPlayerTypes();
