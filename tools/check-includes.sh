@@ -10,7 +10,7 @@ layers=(
   engine/input engine/ui engine/audio engine/camera engine/ik engine/net engine/services
   engine/window engine/app
   modules/zem modules/publisher
-  game/core game/player game/level game/enemies game/rivals game/screens
+  game
   app
 )
 
