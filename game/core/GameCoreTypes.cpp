@@ -5,6 +5,7 @@
 #include "game/core/GamePlay/DisplayHPNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
 #include "game/core/GamePlay/FloatingDamageNew.h"
+#include "game/core/GamePlay/HealthBarNew.h"
 #include "game/core/Managers/TutorialNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
 #include "game/core/Toggler/LayerTogglerNew.h"
@@ -21,6 +22,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<DisplayHPNew>("DisplayHPNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
+    engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -11,6 +12,14 @@ constexpr float kFadeSeconds = 0.3f;
 // The hold is the duration less both fades and a further 0.3 s.
 constexpr float kHoldShortening = 0.9f;
 }  // namespace
+
+void FloatingDamageNew::SetText(const BigMoneyNew& damage) {
+    if (engine::Text* text = textMesh.Get()) text->SetText("-" + damage.ToString());
+    const engine::Vector3 scatter{engine::Random::Range(-RandomX.x, RandomX.x),
+                                  engine::Random::Range(-RandomX.y, RandomX.y),
+                                  engine::Random::Range(-RandomX.z, RandomX.z)};
+    transform().SetPosition(transform().Position() + Offset + scatter);
+}
 
 void FloatingDamageNew::OnEnable() {
     Reset(0);

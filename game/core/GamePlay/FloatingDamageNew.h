@@ -6,6 +6,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/GamePlay/BigMoneyNew.h"
 #include "modules/zem/Pool/RecyclableObject.h"
 
 class FloatingDamageNew : public ZemExtension::RecyclableObject {
@@ -15,6 +16,9 @@ public:
     float duration = 2;                   // seconds; the number lives 0.3 s less than this
     engine::Vector3 RandomX{0.5f, 0, 0};  // half-ranges of the random scatter per axis
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    // "-" and the amount; moves by Offset, then by a uniform scatter within RandomX per axis.
+    void SetText(const BigMoneyNew& damage);
 
     void OnEnable() override;
     void OnDisable() override;
