@@ -17,6 +17,10 @@ bool Component::CompareTag(std::string_view tag) const {
     return gameObject_->CompareTag(tag);
 }
 
+void Component::VisitFields(FieldVisitor& visitor) {
+    if (fields_) fields_(*this, visitor);
+}
+
 std::string Component::DebugName() const {
     const std::string typeName = ShortTypeName(typeid(*this));
     return (gameObject_ ? gameObject_->Name() : std::string("(no object)")) + " (" + typeName + ")";

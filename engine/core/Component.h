@@ -43,6 +43,8 @@ public:
     const std::string& Name() const;
     std::string DebugName() const override;
     bool CompareTag(std::string_view tag) const;
+    // The type's saved fields; none for a type without Fields().
+    void VisitFields(FieldVisitor& visitor);
 
     template <class T>
     T* GetComponent() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ const Json* ContentBuilder::ObjectList(const Json& document, const std::string& 
     return &*objects;
 }
 
-std::unique_ptr<GameObject> ContentBuilder::BuildTemplate(const Json& document) {
+std::shared_ptr<Template> ContentBuilder::BuildTemplate(const Json& document) {
     const Json* objects = ObjectList(document, fileName_);
     if (!objects || objects->empty() || !objects->front().is_object()) {
         if (objects) Log::Error(fileName_ + ": a template needs a root object first");
@@ -54,8 +55,10 @@ std::unique_ptr<GameObject> ContentBuilder::BuildTemplate(const Json& document) 
     BuildObject(objects->front(), nullptr, &root);
     for (size_t i = 1; i < objects->size(); ++i)
         BuildObject((*objects)[i], &root->transform(), nullptr);
+    auto built = std::make_shared<Template>(std::move(root));
+    Resources::LoadStarted(built);
     ReadPendingFields();
-    return root;
+    return built;
 }
 
 void ContentBuilder::BuildScene(const Json& document) {

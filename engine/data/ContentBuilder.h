@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ public:
     explicit ContentBuilder(std::string fileName) : fileName_(std::move(fileName)) {}
 
     // The first object is the root; objects without a parent go under it. Null when the
-    // file holds no objects.
-    std::unique_ptr<GameObject> BuildTemplate(const Json& document);
+    // file holds no objects. The template exists before its fields are read, so that assets
+    // they load may refer back to it (see Resources::LoadStarted).
+    std::shared_ptr<Template> BuildTemplate(const Json& document);
     // Objects without a parent become roots of the active scene.
     void BuildScene(const Json& document);
     // The document's "objects" list; null, with an error naming the file, when there is none.

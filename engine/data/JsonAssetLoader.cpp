@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ContentBuilder.h"
 #include "engine/data/JsonFile.h"
-#include "engine/data/Template.h"
+#include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -29,6 +29,7 @@ std::shared_ptr<Asset> LoadDataAsset(const Json& document, const std::string& fi
         Log::Error(fileName + ": unknown data asset type " + type.dump());
         return nullptr;
     }
+    Resources::LoadStarted(asset);
     if (auto fields = document.find("fields"); fields != document.end()) {
         AssetContext context(fileName);
         JsonFieldReader reader(*fields, context);
@@ -45,10 +46,8 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Asset> BuildJsonAsset(const Json& document, const std::filesystem::path& file) {
-    if (document.is_object() && document.contains("objects")) {
-        std::unique_ptr<GameObject> root = ContentBuilder(file.string()).BuildTemplate(document);
-        return root ? std::make_shared<Template>(std::move(root)) : nullptr;
-    }
+    if (document.is_object() && document.contains("objects"))
+        return ContentBuilder(file.string()).BuildTemplate(document);
     if (document.is_object() && document.contains("type")) return LoadDataAsset(document, file.string());
     Log::Error(file.string() + ": neither a template (\"objects\") nor a data asset (\"type\")");
     return nullptr;

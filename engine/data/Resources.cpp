@@ -1,9 +1,9 @@
 #include "engine/data/Resources.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,8 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataAsset.h"
 #include "engine/data/JsonAssetLoader.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/Template.h"
 
 namespace engine {
 
@@ -24,10 +26,23 @@ struct ParsedFile {
 
 namespace {
 
+struct Loading {
+    std::filesystem::path file;
+    std::string path;
+    std::shared_ptr<Asset> asset;  // null until its loader has made it
+};
+
+// A reference from an asset to one still loading: it closed a loop.
+struct LoopReference {
+    std::weak_ptr<Asset> from;
+    std::weak_ptr<Asset> to;
+};
+
 struct Registry {
     std::vector<std::pair<std::string, Resources::Loader>> loaders{{".json", &LoadJsonAsset}};
     std::map<std::filesystem::path, std::shared_ptr<Asset>> cache;
-    std::set<std::filesystem::path> loading;  // catches assets that refer to themselves
+    std::vector<Loading> loading;  // the loads under way, the innermost last
+    std::vector<LoopReference> loopReferences;
 };
 
 // Never destroyed: cached templates hold objects, which must not outlive the object
@@ -49,6 +64,28 @@ std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file, const Resourc
                                 const ParsedFile* parsed) {
     if (!parsed || parsed->file != file) return loader(file);
     return parsed->document ? BuildJsonAsset(*parsed->document, file) : nullptr;
+}
+
+// Clears the asset fields that hold the target.
+class ReferenceClearer final : public SlotVisitor {
+public:
+    explicit ReferenceClearer(const Asset& target) : target_(target) {}
+    void VisitAsset(std::string_view, AssetSlot& slot) override {
+        if (slot.Get() == &target_) slot.Set(nullptr);
+    }
+
+private:
+    const Asset& target_;
+};
+
+// A data asset's own fields, or those of every component of a template.
+void ClearReferences(Asset& from, const Asset& to) {
+    ReferenceClearer clearer(to);
+    if (auto* data = dynamic_cast<DataAsset*>(&from)) data->Fields(clearer);
+    if (auto* prefab = dynamic_cast<Template*>(&from)) {
+        for (Component* component : prefab->Root().GetComponentsInChildren<Component>(true))
+            component->VisitFields(clearer);
+    }
 }
 
 }  // namespace
@@ -73,15 +110,21 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, Filter isWanted, b
         std::shared_ptr<Asset> asset;
         if (auto cached = registry.cache.find(file); cached != registry.cache.end()) {
             asset = cached->second;
-        } else {
-            if (!std::filesystem::is_regular_file(file)) continue;
-            if (!registry.loading.insert(file).second) {
+        } else if (auto underway = std::ranges::find(registry.loading, file, &Loading::file);
+                   underway != registry.loading.end()) {
+            asset = underway->asset;
+            const std::shared_ptr<Asset>& from = registry.loading.back().asset;
+            if (!asset || !from) {
                 Log::Error(
                     Format("Resources: \"{0}\" is part of a loop of assets referring to each other", path));
                 return nullptr;
             }
+            registry.loopReferences.push_back({from, asset});
+        } else {
+            if (!std::filesystem::is_regular_file(file)) continue;
+            registry.loading.push_back({file, std::string(path), nullptr});
             asset = LoadFile(file, loader, parsed);
-            registry.loading.erase(file);
+            registry.loading.pop_back();
             if (!asset) {
                 loadFailed = true;
                 continue;
@@ -126,7 +169,23 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Fil
 }
 
 void Resources::UnloadAll() {
-    TheRegistry().cache.clear();
+    Registry& registry = TheRegistry();
+    // Assets hold each other through shared pointers: a loop is freed once one of its
+    // references is cleared.
+    for (const LoopReference& reference : registry.loopReferences) {
+        std::shared_ptr<Asset> from = reference.from.lock();
+        std::shared_ptr<Asset> to = reference.to.lock();
+        if (from && to) ClearReferences(*from, *to);
+    }
+    registry.loopReferences.clear();
+    registry.cache.clear();
+}
+
+void Resources::LoadStarted(const std::shared_ptr<Asset>& asset) {
+    std::vector<Loading>& loading = TheRegistry().loading;
+    if (loading.empty() || loading.back().asset) return;
+    asset->SetPath(loading.back().path);
+    loading.back().asset = asset;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // Assets by path under content/Resources/, without the extension ("GUI/LoadingGUI",
 // "Datas/_List/Skins"). Each file is loaded once and cached. A missing path, or one that
-// holds no asset of the asked type, gives null and logs an error. Main thread only (LoadAsync
-// reads and parses its file on a worker).
+// holds no asset of the asked type, gives null and logs an error. Assets may refer to each
+// other in loops (a room and its world): a reference back to an asset still loading gets that
+// same asset, its fields perhaps not all read yet. Main thread only (LoadAsync reads and
+// parses its file on a worker).
 #include <concepts>
 #include <filesystem>
 #include <functional>
@@ -42,8 +44,14 @@ public:
     // (content files name the field that holds the path).
     static std::shared_ptr<Asset> LoadAny(std::string_view path);
 
-    // Drops the cache (assets still held elsewhere stay alive).
+    // Drops the cache (assets still held elsewhere stay alive). Each reference that closed a
+    // loop while loading (the one back to an asset still loading) is cleared, so that the
+    // loop is freed; assets of a loop kept past this may no longer name each other.
     static void UnloadAll();
+
+    // For loaders: the asset being loaded, once it exists and before it loads the resources
+    // it refers to, so that references back to it get this one. Outside a load, nothing.
+    static void LoadStarted(const std::shared_ptr<Asset>& asset);
 
 private:
     using Filter = bool (*)(const Asset&);

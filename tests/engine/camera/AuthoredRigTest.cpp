@@ -39,7 +39,7 @@ TEST_F(AuthoredRigTest, ATemplateAuthorsTheWholeRig) {
     auto rig = ContentBuilder("Rig.json").BuildTemplate(document);
     ASSERT_NE(rig, nullptr);
 
-    GameObject* copy = Instantiate(*rig);
+    GameObject* copy = Instantiate(rig->Root());
     Step();
 
     Camera* camera = Camera::Main();

@@ -46,17 +46,6 @@ TEST_F(ResourcesTest, OtherLayersAddLoadersByExtension) {
     EXPECT_EQ(loads, 1);
 }
 
-TEST_F(ResourcesTest, AssetsReferringToEachOtherLoadWithOneError) {
-    LogCapture log;
-    std::shared_ptr<ItemData> first = Resources::Load<ItemData>("Datas/LoopA");
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(first->next);
-    EXPECT_EQ(first->next->ID, "b");
-    EXPECT_EQ(first->next->next, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Datas/LoopA\" is part of a loop"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoopB.json: field \"next\": no asset at \"Datas/LoopA\""));
-}
-
 TEST_F(ResourcesTest, MissingMalformedOrMistypedGivesNullAndOneError) {
     struct Case {
         const char* path;
