@@ -1,12 +1,20 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/player/Input/GameInputNew.h"
+#include "game/player/Input/GameObjectActivatorNew.h"
+#include "game/player/Input/InputManagerQXNew.h"
+#include "game/player/Input/UIRaycastClickHandlerNew.h"
 #include "game/player/SimpleCharacterController/SCharacterControllerConfigNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 
 void RegisterPlayerTypes() {
+    engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
+    engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
+    engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
         "SimpleCharacterControllerNew");
+    engine::TypeRegistry::RegisterType<UIRaycastClickHandlerNew>("UIRaycastClickHandlerNew");
 }
