@@ -1,6 +1,13 @@
 #include "game/core/GameCoreTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/core/Datas/BossDataQXNew.h"
+#include "game/core/Datas/EnemyDataQXNew.h"
+#include "game/core/Datas/InteractDataQXNew.h"
+#include "game/core/Datas/ItemDataQXNew.h"
+#include "game/core/Datas/ListInteractDataQXNew.h"
+#include "game/core/Datas/ListItemDataQXNew.h"
+#include "game/core/Datas/ObstacleDataQXNew.h"
 #include "game/core/GamePlay/ClickButtonTutorialNew.h"
 #include "game/core/GamePlay/DisplayHPNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
@@ -18,14 +25,21 @@
 
 void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ActiveTogglerNew>("ActiveTogglerNew");
+    engine::TypeRegistry::RegisterType<BossDataQXNew>("BossDataQXNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
     engine::TypeRegistry::RegisterType<DisplayHPNew>("DisplayHPNew");
+    engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
     engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
+    engine::TypeRegistry::RegisterType<InteractDataQXNew>("InteractDataQXNew");
+    engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
+    engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
+    engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
+    engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
