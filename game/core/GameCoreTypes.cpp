@@ -13,6 +13,7 @@
 #include "game/core/GamePlay/FillMaterialNew.h"
 #include "game/core/GamePlay/FloatingDamageNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
+#include "game/core/GamePlay/MoneyNew.h"
 #include "game/core/Managers/TutorialNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
 #include "game/core/Toggler/LayerTogglerNew.h"
@@ -39,6 +40,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
     engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
+    engine::TypeRegistry::RegisterType<MoneyNew>("MoneyNew");
     engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
