@@ -37,15 +37,18 @@ float InElastic(float t) {
 }
 
 // Builds the out and in-out forms from an in form.
-template <class In>
-float Out(In in, float t) {
-    return 1 - in(1 - t);
+template <EaseCurve In>
+float Out(float t) {
+    return 1 - In(1 - t);
 }
-template <class In>
-float InOut(In in, float t) {
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+template <EaseCurve In>
+float InOut(float t) {
+    return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
 }
 
+float Linear(float t) {
+    return t;
+}
 float InSine(float t) {
     return 1 - std::cos(t * Mathf::PI / 2);
 }
@@ -64,6 +67,12 @@ float InQuint(float t) {
 float InExpo(float t) {
     return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
 }
+float OutExpo(float t) {
+    return t >= 1 ? 1 : Out<InExpo>(t);
+}
+float InOutExpo(float t) {
+    return t <= 0 || t >= 1 ? t : InOut<InExpo>(t);
+}
 float InCirc(float t) {
     return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
 }
@@ -81,73 +90,76 @@ float InBounce(float t) {
 }
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);  // inline: this runs for every tween every frame
+EaseCurve EaseCurveOf(Ease ease) {
     switch (ease) {
         case Ease::Linear:
-            return t;
+            return Linear;
         case Ease::InSine:
-            return InSine(t);
+            return InSine;
         case Ease::OutSine:
-            return Out(InSine, t);
+            return Out<InSine>;
         case Ease::InOutSine:
-            return InOut(InSine, t);
+            return InOut<InSine>;
         case Ease::InQuad:
-            return InQuad(t);
+            return InQuad;
         case Ease::OutQuad:
-            return Out(InQuad, t);
+            return Out<InQuad>;
         case Ease::InOutQuad:
-            return InOut(InQuad, t);
+            return InOut<InQuad>;
         case Ease::InCubic:
-            return InCubic(t);
+            return InCubic;
         case Ease::OutCubic:
-            return Out(InCubic, t);
+            return Out<InCubic>;
         case Ease::InOutCubic:
-            return InOut(InCubic, t);
+            return InOut<InCubic>;
         case Ease::InQuart:
-            return InQuart(t);
+            return InQuart;
         case Ease::OutQuart:
-            return Out(InQuart, t);
+            return Out<InQuart>;
         case Ease::InOutQuart:
-            return InOut(InQuart, t);
+            return InOut<InQuart>;
         case Ease::InQuint:
-            return InQuint(t);
+            return InQuint;
         case Ease::OutQuint:
-            return Out(InQuint, t);
+            return Out<InQuint>;
         case Ease::InOutQuint:
-            return InOut(InQuint, t);
+            return InOut<InQuint>;
         case Ease::InExpo:
-            return InExpo(t);
+            return InExpo;
         case Ease::OutExpo:
-            return t >= 1 ? 1 : Out(InExpo, t);
+            return OutExpo;
         case Ease::InOutExpo:
-            return t <= 0 || t >= 1 ? t : InOut(InExpo, t);
+            return InOutExpo;
         case Ease::InCirc:
-            return InCirc(t);
+            return InCirc;
         case Ease::OutCirc:
-            return Out(InCirc, t);
+            return Out<InCirc>;
         case Ease::InOutCirc:
-            return InOut(InCirc, t);
+            return InOut<InCirc>;
         case Ease::InBack:
-            return InBack(t);
+            return InBack;
         case Ease::OutBack:
-            return Out(InBack, t);
+            return Out<InBack>;
         case Ease::InOutBack:
-            return InOut(InBackForInOut, t);
+            return InOut<InBackForInOut>;
         case Ease::InElastic:
-            return InElastic(t);
+            return InElastic;
         case Ease::OutElastic:
-            return Out(InElastic, t);
+            return Out<InElastic>;
         case Ease::InOutElastic:
-            return InOut(InElastic, t);
+            return InOut<InElastic>;
         case Ease::InBounce:
-            return InBounce(t);
+            return InBounce;
         case Ease::OutBounce:
-            return OutBounce(t);
+            return OutBounce;
         case Ease::InOutBounce:
-            return InOut(InBounce, t);
+            return InOut<InBounce>;
     }
-    return t;
+    return Linear;
+}
+
+float EaseValue(Ease ease, float t) {
+    return EaseCurveOf(ease)(std::clamp(t, 0.0f, 1.0f));
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ inline constexpr Ease DefaultEase = Ease::OutQuad;
 
 using EaseFunction = std::function<float(float)>;
 
+// An ease as a plain function of t in [0, 1] (unclamped): a tween picks its curve once, when
+// its ease is set, instead of choosing among the eases every frame.
+using EaseCurve = float (*)(float);
+EaseCurve EaseCurveOf(Ease ease);
+
 // t is clamped to [0, 1].
 float EaseValue(Ease ease, float t);
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 SequenceCore::SequenceCore() {
-    ease = Ease::Linear;
+    SetEase(Ease::Linear);
 }
 
 bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& child) {

@@ -13,7 +13,7 @@ bool ContinuationByte(unsigned char c) {
 TextTween::TextTween(Setter setter, std::string text, float seconds, bool richText)
     : setter_(std::move(setter)), text_(std::move(text)) {
     duration = seconds;
-    ease = Ease::Linear;
+    SetEase(Ease::Linear);
     size_t i = 0;
     while (i < text_.size()) {
         if (richText && text_[i] == '<') {

@@ -11,13 +11,10 @@ Tween& Tween::Edit(F&& edit) {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    return Edit([&](TweenCore& c) {
-        c.ease = ease;
-        c.customEase = nullptr;
-    });
+    return Edit([&](TweenCore& c) { c.SetEase(ease); });
 }
 Tween& Tween::SetEase(EaseFunction ease) {
-    return Edit([&](TweenCore& c) { c.customEase = std::move(ease); });
+    return Edit([&](TweenCore& c) { c.SetEase(std::move(ease)); });
 }
 Tween& Tween::SetDelay(float seconds) {
     return Edit([&](TweenCore& c) { c.delay = seconds; });

@@ -34,17 +34,32 @@ void TweenCore::Start() {
     Fire(onStart, "tween OnStart");
 }
 
-void TweenCore::ApplyAt(int loop, float progress, Object* liveTarget) {
+inline void TweenCore::ApplyAt(int loop, float progress, Object* liveTarget) {
     const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     const float t = backwards ? 1 - progress : progress;
-    Apply(customEase ? customEase(t) : EaseValue(ease, t), loop, backwards, liveTarget);
+    Apply(customEase_ ? customEase_(t) : curve_(t), loop, backwards, liveTarget);
 }
 
-bool TweenCore::Render(double position, Object* liveTarget) {
+inline bool TweenCore::Render(double position, Object* liveTarget) {
+    // Most frames stay inside the loop that the last one was in: only those are handled here.
+    const double perSecond = loopsPerSecond_;
+    if (perSecond > 0) {
+        // position + EndSlack is never negative, so the cast rounds down.
+        const int reached = static_cast<int>((position + EndSlack) * perSecond);
+        if (reached == completedLoops_ && (loops < 0 || reached < std::max(loops, 1))) {
+            const double inLoop = position * perSecond - completedLoops_;
+            ApplyAt(completedLoops_, static_cast<float>(std::clamp(inLoop, 0.0, 1.0)), liveTarget);
+            Fire(onUpdate, "tween OnUpdate");
+            return false;
+        }
+    }
+    return RenderAcrossLoops(position, liveTarget);
+}
+
+bool TweenCore::RenderAcrossLoops(double position, Object* liveTarget) {
     const int lastLoop = loops < 0 ? -1 : std::max(loops, 1) - 1;
     const double loopLength = duration;
     const double perSecond = loopsPerSecond_;
-    // position + EndSlack is never negative, so the cast rounds down.
     int reached = loopLength <= 0 ? (lastLoop < 0 ? 0 : lastLoop + 1)
                                   : static_cast<int>((position + EndSlack) * perSecond);
     if (lastLoop >= 0) reached = std::min(reached, lastLoop + 1);

@@ -7,6 +7,7 @@
 // derives from this class, writes its value in Apply() and is started with Tweens::Start.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -29,6 +30,7 @@ class TweenCore {
     // The clock, first in memory with the options read every frame.
     double elapsed_ = 0;
     double loopsPerSecond_ = 0;  // 1 / duration, worked out at the start: a division per frame shows
+    EaseCurve curve_ = EaseCurveOf(DefaultEase);
     int completedLoops_ = 0;
     bool active_ = true;
     bool playing_ = true;
@@ -36,6 +38,7 @@ class TweenCore {
     bool completed_ = false;
     bool inSequence_ = false;
     bool doneInSequence_ = false;
+    EaseFunction customEase_;
 
 public:
     TweenCore() = default;
@@ -48,18 +51,24 @@ public:
     float duration = 0;  // seconds of one loop (units per second when speedBased)
     int loops = 1;       // -1: endless
     LoopType loopType = LoopType::Restart;
-    Ease ease = DefaultEase;
     TweenUpdate update = TweenUpdate::GameTime;
     bool speedBased = false;
-    bool relative = false;    // the end value is an offset from the start value
-    ObjectHandle target;      // a destroyed target ends the tween without any callback
-    EaseFunction customEase;  // wins over ease when set
+    bool relative = false;  // the end value is an offset from the start value
+    ObjectHandle target;    // a destroyed target ends the tween without any callback
     std::function<void()> onUpdate, onStepComplete;
 
     std::string id;
     ObjectHandle objectId;
     std::function<void()> onStart, onComplete, onKill;
     std::function<void(int)> onWaypointChange;
+
+    // The ease's curve is picked here, once, rather than among all eases every frame.
+    void SetEase(Ease ease) {
+        curve_ = EaseCurveOf(ease);
+        customEase_ = nullptr;
+    }
+    // A custom ease (an authored curve) wins over the chosen one while it is set.
+    void SetEase(EaseFunction ease) { customEase_ = std::move(ease); }
 
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && playing_; }
@@ -117,6 +126,8 @@ private:
     void ApplyAt(int loop, float progress, Object* liveTarget);
     // Shows position seconds after the delay; true once the last loop has ended.
     bool Render(double position, Object* liveTarget);
+    // Render's frames that end, begin or go back over loops.
+    bool RenderAcrossLoops(double position, Object* liveTarget);
     void Finish();
 };
 

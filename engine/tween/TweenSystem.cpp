@@ -23,6 +23,9 @@ void TweenSystem::Step(FrameStage stage) {
 
 void TweenSystem::Run(bool physicsStep) {
     const TimeState& time = Engine::Current().TimeData();
+    // Seconds this update moves each kind of tween by, in TweenUpdate's order; negative: not run.
+    const double seconds[] = {physicsStep ? -1 : time.deltaTime, physicsStep ? -1 : time.unscaledDeltaTime,
+                              physicsStep ? time.deltaTime : -1};
     ++busy_;
     // Tweens made by callbacks during this walk wait for the next update.
     const size_t count = tweens_.size();
@@ -33,18 +36,7 @@ void TweenSystem::Run(bool physicsStep) {
             anyLeft = true;
             continue;
         }
-        double dt = -1;
-        switch (tween.update) {
-            case TweenUpdate::GameTime:
-                dt = physicsStep ? -1 : time.deltaTime;
-                break;
-            case TweenUpdate::Unscaled:
-                dt = physicsStep ? -1 : time.unscaledDeltaTime;
-                break;
-            case TweenUpdate::PhysicsStep:
-                dt = physicsStep ? time.deltaTime : -1;
-                break;
-        }
+        const double dt = seconds[static_cast<int>(tween.update)];
         if (dt < 0) continue;
         // The list may grow during the call, but nothing leaves it while busy_ is set.
         Guarded(tween.target, "tween update", [&] { tween.Advance(dt); });

@@ -12,7 +12,7 @@ class CallbackTween final : public TweenCore {
 public:
     CallbackTween(float seconds, std::function<void()> callback) : callback_(std::move(callback)) {
         duration = seconds;
-        ease = Ease::Linear;
+        SetEase(Ease::Linear);
     }
 
 private:

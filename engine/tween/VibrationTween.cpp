@@ -14,7 +14,7 @@ namespace engine {
 VibrationTween::VibrationTween(TransformChannel channel, Offset offset, float seconds)
     : channel_(channel), offset_(std::move(offset)) {
     duration = seconds;
-    ease = Ease::Linear;
+    SetEase(Ease::Linear);
 }
 
 void VibrationTween::Apply(float eased, int, bool, Object* liveTarget) {
