@@ -21,7 +21,8 @@ void PathTween::Apply(float eased, int loop, bool backwards, Object* liveTarget)
     if (path_.WaypointCount() == 0) return;
     const float distance = std::clamp(eased, 0.0f, 1.0f) * path_.Length();
     position_.Set(path_.PointAt(distance) + loopOffset_ * static_cast<float>(Increments(loop)), liveTarget);
-    Announce(Reached(distance, backwards), backwards);
+    // Most frames reach no new waypoint.
+    if (const int reached = Reached(distance, backwards); reached != current_) Announce(reached, backwards);
 }
 
 int PathTween::Reached(float distance, bool backwards) const {
@@ -40,7 +41,6 @@ int PathTween::Reached(float distance, bool backwards) const {
 }
 
 void PathTween::Announce(int reached, bool backwards) {
-    if (reached == current_) return;
     const int last = static_cast<int>(path_.WaypointDistances().size()) - 1;
     const bool jumped = current_ < 0 || (backwards ? reached > current_ : reached < current_);
     // A closed path's restart begins where it closed: that waypoint was just reported.

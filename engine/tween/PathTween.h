@@ -24,6 +24,7 @@ private:
     float SpeedDistance() const override { return path_.Length(); }
     void Apply(float eased, int loop, bool backwards, Object* liveTarget) override;
     int Reached(float distance, bool backwards) const;
+    // Reports the waypoints passed on the way to reached, a new one.
     void Announce(int reached, bool backwards);
 
     TransformChannel position_;

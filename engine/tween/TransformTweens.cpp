@@ -60,8 +60,9 @@ Tween PathOn(Transform& t, std::vector<Vector3> waypoints, float seconds, PathOp
     return StartOn<PathTween>(t, Position(t, local), std::move(waypoints), seconds, options);
 }
 
-Tween Vibrate(Transform& t, TransformChannel c, VibrationTween::Offset offset, float seconds) {
-    return StartOn<VibrationTween>(t, c, std::move(offset), seconds);
+template <class Motion>
+Tween Vibrate(Transform& t, TransformChannel c, Motion motion, float seconds) {
+    return StartOn<VibrationTween<Motion>>(t, c, std::move(motion), seconds);
 }
 }  // namespace
 
@@ -113,27 +114,26 @@ Tween LocalPath(Transform& t, std::vector<Vector3> waypoints, float seconds, Pat
 }
 
 Tween PunchPosition(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Vibrate(t, Position(t, true), VibrationTween::Punch(punch, vibrato, elasticity), seconds);
+    return Vibrate(t, Position(t, true), PunchMotion(punch, vibrato, elasticity), seconds);
 }
 Tween PunchRotation(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Vibrate(t, EulerAngles(t, true), VibrationTween::Punch(punch, vibrato, elasticity), seconds);
+    return Vibrate(t, EulerAngles(t, true), PunchMotion(punch, vibrato, elasticity), seconds);
 }
 Tween PunchScale(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Vibrate(t, LocalScale(t), VibrationTween::Punch(punch, vibrato, elasticity), seconds);
+    return Vibrate(t, LocalScale(t), PunchMotion(punch, vibrato, elasticity), seconds);
 }
 Tween ShakePosition(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness,
                     bool fadeOut) {
-    return Vibrate(t, Position(t, true),
-                   VibrationTween::Shake(strength, seconds, vibrato, randomness, fadeOut), seconds);
+    return Vibrate(t, Position(t, true), ShakeMotion(strength, seconds, vibrato, randomness, fadeOut),
+                   seconds);
 }
 Tween ShakeRotation(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness,
                     bool fadeOut) {
-    return Vibrate(t, EulerAngles(t, true),
-                   VibrationTween::Shake(strength, seconds, vibrato, randomness, fadeOut), seconds);
+    return Vibrate(t, EulerAngles(t, true), ShakeMotion(strength, seconds, vibrato, randomness, fadeOut),
+                   seconds);
 }
 Tween ShakeScale(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Vibrate(t, LocalScale(t), VibrationTween::Shake(strength, seconds, vibrato, randomness, fadeOut),
-                   seconds);
+    return Vibrate(t, LocalScale(t), ShakeMotion(strength, seconds, vibrato, randomness, fadeOut), seconds);
 }
 
 }  // namespace engine::Tweens

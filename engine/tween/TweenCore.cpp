@@ -35,7 +35,7 @@ void TweenCore::Start() {
 }
 
 inline void TweenCore::ApplyAt(int loop, float progress, Object* liveTarget) {
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = loopType == LoopType::Yoyo && loop % 2 != 0;
     const float t = backwards ? 1 - progress : progress;
     Apply(customEase_ ? customEase_(t) : curve_(t), loop, backwards, liveTarget);
 }
