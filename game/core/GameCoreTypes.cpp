@@ -1,6 +1,10 @@
 #include "game/core/GameCoreTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/core/Animation/ChainTransformTogglerNew.h"
+#include "game/core/Animation/LoopTransformAnimationQXNew.h"
+#include "game/core/Animation/SimpleJumpscareNew.h"
+#include "game/core/Animation/SingleTransformAnimationNew.h"
 #include "game/core/Datas/BossDataQXNew.h"
 #include "game/core/Datas/EnemyDataQXNew.h"
 #include "game/core/Datas/InteractDataQXNew.h"
@@ -27,6 +31,7 @@
 void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ActiveTogglerNew>("ActiveTogglerNew");
     engine::TypeRegistry::RegisterType<BossDataQXNew>("BossDataQXNew");
+    engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
     engine::TypeRegistry::RegisterType<DisplayHPNew>("DisplayHPNew");
     engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
@@ -39,11 +44,14 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
     engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
+    engine::TypeRegistry::RegisterType<LoopTransformAnimationQXNew>("LoopTransformAnimationQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
     engine::TypeRegistry::RegisterType<MoneyNew>("MoneyNew");
     engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
+    engine::TypeRegistry::RegisterType<SimpleJumpscareNew>("SimpleJumpscareNew");
+    engine::TypeRegistry::RegisterType<SingleTransformAnimationNew>("SingleTransformAnimationNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
     engine::TypeRegistry::RegisterType<TransformTogglerNew>("TransformTogglerNew");
     engine::TypeRegistry::RegisterType<TutorialNew>("TutorialNew");

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 
 void LightTogglerNew::SetState(bool isOpen) {
-    engine::Tweens::Kill(ToggleId());
+    running.KillAll();
     engine::Light* light = _light.Get();
     if (!light) return;
     light->SetEnabled(isOpen);
@@ -12,7 +12,7 @@ void LightTogglerNew::SetState(bool isOpen) {
 
 void LightTogglerNew::Open(std::function<void()> finish) {
     // A fade still running would otherwise end later and undo this one.
-    engine::Tweens::Kill(ToggleId());
+    running.KillAll();
     engine::Light* light = _light.Get();
     if (!light) return Report(finish);
     light->SetEnabled(true);
@@ -20,7 +20,7 @@ void LightTogglerNew::Open(std::function<void()> finish) {
 }
 
 void LightTogglerNew::Close(std::function<void()> finish) {
-    engine::Tweens::Kill(ToggleId());
+    running.KillAll();
     engine::Light* light = _light.Get();
     if (!light) return Report(finish);
     FadeTo(*light, 0).OnComplete([faded = engine::Ref<engine::Light>(*light), finish = std::move(finish)] {
@@ -29,11 +29,12 @@ void LightTogglerNew::Close(std::function<void()> finish) {
     });
 }
 
-engine::Tween LightTogglerNew::FadeTo(engine::Light& light, float target) const {
+engine::Tween LightTogglerNew::FadeTo(engine::Light& light, float target) {
     const engine::Ref<engine::Light> faded(light);
-    return engine::Tweens::To<float>([faded] { return faded->Intensity(); },
-                                     [faded](float value) { faded->SetIntensity(value); }, target, timeDo)
-        .SetEase(ease)
-        .SetId(ToggleId())
-        .SetTarget(light);
+    engine::Tween fade =
+        engine::Tweens::To<float>([faded] { return faded->Intensity(); },
+                                  [faded](float value) { faded->SetIntensity(value); }, target, timeDo);
+    fade.SetEase(ease).SetId(ToggleId()).SetTarget(light);
+    running.Add(fade);
+    return fade;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Toggler/RunningTweens.h"
 #include "game/core/Toggler/TogglerNew.h"
 
 class LightTogglerNew : public TogglerNew {
@@ -31,5 +32,8 @@ protected:
     std::string_view MissingReference() const override { return _light ? "" : "_light"; }
 
 private:
-    engine::Tween FadeTo(engine::Light& light, float target) const;
+    // A fade that carries this toggler's id; it stops once the light is destroyed.
+    engine::Tween FadeTo(engine::Light& light, float target);
+
+    RunningTweens running;
 };

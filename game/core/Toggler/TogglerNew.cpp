@@ -12,6 +12,10 @@ void TogglerNew::OnFieldsLoaded() {
             engine::Format("Toggler on {0} has no {1}: it changes nothing", Name(), missing));
 }
 
-std::string TogglerNew::ToggleId() const {
-    return "toggle_" + std::to_string(GetInstanceID());
+const std::string& TogglerNew::ToggleId() const {
+    if (toggleId.empty() || toggleIdOf != GetInstanceID()) {
+        toggleIdOf = GetInstanceID();
+        toggleId = "toggle_" + std::to_string(toggleIdOf);
+    }
+    return toggleId;
 }

@@ -27,8 +27,13 @@ protected:
     // toggler changes nothing but still reports, so a group waiting on it finishes.
     virtual std::string_view MissingReference() const { return {}; }
     // The id of this toggler's tweens: "toggle_" and the instance id.
-    std::string ToggleId() const;
+    const std::string& ToggleId() const;
     static void Report(const std::function<void()>& finish) {
         if (finish) finish();
     }
+
+private:
+    // Built once per instance: a copy has a new instance id and builds its own.
+    mutable std::string toggleId;
+    mutable int toggleIdOf = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
+#include "game/core/Toggler/RunningTweens.h"
 #include "game/core/Toggler/TogglerNew.h"
 #include "game/core/Toggler/TransformConfigs.h"
 
@@ -49,5 +50,7 @@ protected:
     std::string_view MissingReference() const override { return main ? "" : "main"; }
 
 private:
-    void RotateAndScaleTo(const TransformConfigs& config);
+    void RotateAndScaleTo(const TransformConfigs& config, const std::string& id);
+
+    RunningTweens running;
 };
