@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/screens/GameScreenTypes.h"
 #include "modules/publisher/PublisherTypes.h"
 #include "modules/zem/GUI/ScreenKitTypes.h"
 
@@ -26,4 +27,5 @@ void RegisterContentTypes() {
     Publisher::RegisterPublisherTypes();
     RegisterGameCoreTypes();
     RegisterPlayerTypes();
+    RegisterGameScreenTypes();
 }

@@ -1,0 +1,5 @@
+#include "game/screens/GameScreenTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+
+void RegisterGameScreenTypes() {}
