@@ -11,6 +11,12 @@ std::map<std::string, ComponentType, std::less<>>& ComponentTable() {
     return types;
 }
 
+// The table's entries in the order of first registration (map entries never move).
+std::vector<const ComponentType*>& RegistrationOrder() {
+    static std::vector<const ComponentType*> order;
+    return order;
+}
+
 std::map<std::string, std::shared_ptr<DataAsset> (*)(), std::less<>>& AssetTypes() {
     static std::map<std::string, std::shared_ptr<DataAsset> (*)(), std::less<>> types;
     return types;
@@ -20,7 +26,8 @@ std::map<std::string, std::shared_ptr<DataAsset> (*)(), std::less<>>& AssetTypes
 
 void TypeRegistry::AddComponentType(ComponentType type) {
     std::string name = type.name;
-    ComponentTable().insert_or_assign(std::move(name), std::move(type));
+    auto [entry, added] = ComponentTable().insert_or_assign(std::move(name), std::move(type));
+    if (added) RegistrationOrder().push_back(&entry->second);
 }
 
 void TypeRegistry::AddAssetType(std::string name, std::shared_ptr<DataAsset> (*create)()) {
@@ -33,10 +40,7 @@ const ComponentType* TypeRegistry::FindComponent(std::string_view name) {
 }
 
 std::vector<const ComponentType*> TypeRegistry::ComponentTypes() {
-    std::vector<const ComponentType*> types;
-    for (const auto& [name, type] : ComponentTable())
-        types.push_back(&type);
-    return types;
+    return RegistrationOrder();
 }
 
 std::shared_ptr<DataAsset> TypeRegistry::CreateAsset(std::string_view name) {

@@ -15,6 +15,8 @@ struct ComponentType {
     std::string name;
     Component& (*add)(GameObject& object);
     void (*fields)(Component& component, FieldVisitor& visitor);  // the type's own field list
+    // Throws a null T*: a catch of Base* takes it exactly when T is Base or publicly derives from it.
+    void (*throwPointer)();
 };
 
 class TypeRegistry {
@@ -26,8 +28,11 @@ public:
     static void RegisterType(std::string name);
 
     static const ComponentType* FindComponent(std::string_view name);
-    // Every registered component type, by name.
+    // Every registered component type, in the order of first registration.
     static std::vector<const ComponentType*> ComponentTypes();
+    // Those that are Base or derive from it, in the same order.
+    template <class Base>
+    static std::vector<const ComponentType*> ComponentTypesDerivedFrom();
     static std::shared_ptr<DataAsset> CreateAsset(std::string_view name);  // null when unknown
 
 private:
@@ -41,10 +46,24 @@ void TypeRegistry::RegisterType(std::string name) {
     if constexpr (std::derived_from<T, Component>) {
         AddComponentType({std::move(name),
                           [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-                          &VisitFieldsAs<T>});
+                          &VisitFieldsAs<T>, [] { throw static_cast<T*>(nullptr); }});
     } else {
         AddAssetType(std::move(name), []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); });
     }
+}
+
+template <class Base>
+std::vector<const ComponentType*> TypeRegistry::ComponentTypesDerivedFrom() {
+    std::vector<const ComponentType*> derived;
+    for (const ComponentType* type : ComponentTypes()) {
+        try {
+            type->throwPointer();
+        } catch (const Base*) {
+            derived.push_back(type);
+        } catch (...) {
+        }
+    }
+    return derived;
 }
 
 }  // namespace engine
