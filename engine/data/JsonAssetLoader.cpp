@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-class AssetContext final : public JsonReadContext {
+class AssetContext final : public JsonReadContext, public FieldErrors {
 public:
     explicit AssetContext(std::string fileName) : fileName_(std::move(fileName)) {}
     void Error(std::string_view fieldPath, std::string_view message) override {
@@ -30,11 +30,12 @@ std::shared_ptr<Asset> LoadDataAsset(const Json& document, const std::string& fi
         return nullptr;
     }
     Resources::LoadStarted(asset);
+    AssetContext context(fileName);
     if (auto fields = document.find("fields"); fields != document.end()) {
-        AssetContext context(fileName);
         JsonFieldReader reader(*fields, context);
         asset->Fields(reader);
     }
+    asset->CheckFields(context);
     return asset;
 }
 

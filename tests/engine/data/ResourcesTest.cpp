@@ -83,6 +83,35 @@ TEST_F(ResourcesTest, MissingMalformedOrMistypedGivesNullAndOneError) {
     }
 }
 
+// A list that must hold something, as lists of levels do.
+struct CheckedList : ItemList {
+    void CheckFields(FieldErrors& errors) const override {
+        if (Datas.empty()) errors.Error("Datas", "holds nothing");
+    }
+};
+
+TEST_F(ResourcesTest, AssetsReportWhatTheirFieldsHoldWrongTogetherAndStillLoad) {
+    TypeRegistry::RegisterType<CheckedList>("CheckedList");
+    struct Case {
+        const char* path;
+        const char* error;  // null: none
+    };
+    const Case cases[] = {
+        {"Datas/_List/Checked", nullptr},
+        {"Broken/EmptyList", "EmptyList.json: field \"Datas\": holds nothing"},
+        {"Broken/NoFields", "NoFields.json: field \"Datas\": holds nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_TRUE(Resources::Load<CheckedList>(c.path));
+        EXPECT_EQ(log.Count(LogLevel::Error), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+        }
+    }
+}
+
 TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame) {
     std::shared_ptr<ResourceRequest> found = Resources::LoadAsync<ItemData>("Datas/Gem");
     std::shared_ptr<ResourceRequest> missing;
