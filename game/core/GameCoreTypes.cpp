@@ -18,6 +18,7 @@
 #include "game/core/GamePlay/FloatingDamageNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
+#include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/TutorialNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
 #include "game/core/Toggler/LayerTogglerNew.h"
@@ -30,6 +31,7 @@
 
 void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ActiveTogglerNew>("ActiveTogglerNew");
+    engine::TypeRegistry::RegisterType<AppRemoteDatasQXNew>("AppRemoteDatasQXNew");
     engine::TypeRegistry::RegisterType<BossDataQXNew>("BossDataQXNew");
     engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
