@@ -30,6 +30,8 @@ public:
     BigMoneyNew AddNew(const BigMoneyNew& other) const;
     // Throws std::invalid_argument for a negative value.
     void Add(int value);
+    // Would truncate to Add(int); write Add(BigMoneyNew(value)).
+    void Add(double value) = delete;
     // Never goes below zero.
     void Subtract(const BigMoneyNew& other);
     BigMoneyNew SubtractBy(const BigMoneyNew& other) const;
