@@ -17,7 +17,9 @@
 #include "game/core/GamePlay/FillMaterialNew.h"
 #include "game/core/GamePlay/FloatingDamageNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
+#include "game/core/GamePlay/HealthNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
+#include "game/core/GamePlay/Revie.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/TutorialNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
@@ -40,6 +42,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
     engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
+    engine::TypeRegistry::RegisterType<HealthNew>("HealthNew");
     engine::TypeRegistry::RegisterType<InteractDataQXNew>("InteractDataQXNew");
     engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
@@ -52,6 +55,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
+    engine::TypeRegistry::RegisterType<Revie>("Revie");
     engine::TypeRegistry::RegisterType<SimpleJumpscareNew>("SimpleJumpscareNew");
     engine::TypeRegistry::RegisterType<SingleTransformAnimationNew>("SingleTransformAnimationNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
