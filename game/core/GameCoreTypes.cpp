@@ -7,11 +7,26 @@
 #include "game/core/Animation/SingleTransformAnimationNew.h"
 #include "game/core/Datas/BossDataQXNew.h"
 #include "game/core/Datas/EnemyDataQXNew.h"
+#include "game/core/Datas/GameAudioConfigQXNew.h"
+#include "game/core/Datas/GameConfigsQXNew.h"
+#include "game/core/Datas/GrabHandDataQXNew.h"
+#include "game/core/Datas/HatDataQXNew.h"
 #include "game/core/Datas/InteractDataQXNew.h"
 #include "game/core/Datas/ItemDataQXNew.h"
+#include "game/core/Datas/ListGrabHandDataNew.h"
 #include "game/core/Datas/ListInteractDataQXNew.h"
 #include "game/core/Datas/ListItemDataQXNew.h"
+#include "game/core/Datas/ListPetDataQXNew.h"
+#include "game/core/Datas/ListShopDataQXNew.h"
+#include "game/core/Datas/ListSkinDataQXNew.h"
+#include "game/core/Datas/ListWeaponDataNew.h"
 #include "game/core/Datas/ObstacleDataQXNew.h"
+#include "game/core/Datas/PetDataQXNew.h"
+#include "game/core/Datas/ShopDataQXNew.h"
+#include "game/core/Datas/SkinDataQXNew.h"
+#include "game/core/Datas/TutorialDataNew.h"
+#include "game/core/Datas/VehicleDataQXNew.h"
+#include "game/core/Datas/WeaponDataNew.h"
 #include "game/core/GamePlay/ClickButtonTutorialNew.h"
 #include "game/core/GamePlay/DisplayHPNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
@@ -41,24 +56,39 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
+    engine::TypeRegistry::RegisterType<GameAudioConfigQXNew>("GameAudioConfigQXNew");
+    engine::TypeRegistry::RegisterType<GameConfigsQXNew>("GameConfigsQXNew");
+    engine::TypeRegistry::RegisterType<GrabHandDataQXNew>("GrabHandDataQXNew");
+    engine::TypeRegistry::RegisterType<HatDataQXNew>("HatDataQXNew");
     engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
     engine::TypeRegistry::RegisterType<HealthNew>("HealthNew");
     engine::TypeRegistry::RegisterType<InteractDataQXNew>("InteractDataQXNew");
     engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
+    engine::TypeRegistry::RegisterType<ListGrabHandDataNew>("ListGrabHandDataNew");
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
     engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
+    engine::TypeRegistry::RegisterType<ListPetDataQXNew>("ListPetDataQXNew");
+    engine::TypeRegistry::RegisterType<ListShopDataQXNew>("ListShopDataQXNew");
+    engine::TypeRegistry::RegisterType<ListSkinDataQXNew>("ListSkinDataQXNew");
+    engine::TypeRegistry::RegisterType<ListWeaponDataNew>("ListWeaponDataNew");
     engine::TypeRegistry::RegisterType<LoopTransformAnimationQXNew>("LoopTransformAnimationQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
     engine::TypeRegistry::RegisterType<MoneyNew>("MoneyNew");
     engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
+    engine::TypeRegistry::RegisterType<PetDataQXNew>("PetDataQXNew");
     engine::TypeRegistry::RegisterType<Revie>("Revie");
+    engine::TypeRegistry::RegisterType<ShopDataQXNew>("ShopDataQXNew");
     engine::TypeRegistry::RegisterType<SimpleJumpscareNew>("SimpleJumpscareNew");
     engine::TypeRegistry::RegisterType<SingleTransformAnimationNew>("SingleTransformAnimationNew");
+    engine::TypeRegistry::RegisterType<SkinDataQXNew>("SkinDataQXNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
     engine::TypeRegistry::RegisterType<TransformTogglerNew>("TransformTogglerNew");
+    engine::TypeRegistry::RegisterType<TutorialDataNew>("TutorialDataNew");
     engine::TypeRegistry::RegisterType<TutorialNew>("TutorialNew");
+    engine::TypeRegistry::RegisterType<VehicleDataQXNew>("VehicleDataQXNew");
+    engine::TypeRegistry::RegisterType<WeaponDataNew>("WeaponDataNew");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldVisitor.h"
 
 namespace ZemExtension {
 
@@ -7,6 +8,11 @@ template <class T>
 struct QuantityData {
     T Data{};
     int Quantity = 0;
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("Data", Data);
+        v.Field("Quantity", Quantity);
+    }
 };
 
 }  // namespace ZemExtension
