@@ -17,16 +17,22 @@
 #include "game/core/Datas/ListInteractDataQXNew.h"
 #include "game/core/Datas/ListItemDataQXNew.h"
 #include "game/core/Datas/ListPetDataQXNew.h"
+#include "game/core/Datas/ListRoomDataQXNew.h"
 #include "game/core/Datas/ListShopDataQXNew.h"
 #include "game/core/Datas/ListSkinDataQXNew.h"
 #include "game/core/Datas/ListWeaponDataNew.h"
+#include "game/core/Datas/ListWorldDataQXNew.h"
 #include "game/core/Datas/ObstacleDataQXNew.h"
 #include "game/core/Datas/PetDataQXNew.h"
+#include "game/core/Datas/RoomDataQXNew.h"
 #include "game/core/Datas/ShopDataQXNew.h"
 #include "game/core/Datas/SkinDataQXNew.h"
+#include "game/core/Datas/StateDataQXNew.h"
+#include "game/core/Datas/ThemeConfigQXNew.h"
 #include "game/core/Datas/TutorialDataNew.h"
 #include "game/core/Datas/VehicleDataQXNew.h"
 #include "game/core/Datas/WeaponDataNew.h"
+#include "game/core/Datas/WorldDataQXNew.h"
 #include "game/core/GamePlay/ClickButtonTutorialNew.h"
 #include "game/core/GamePlay/DisplayHPNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
@@ -70,9 +76,11 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
     engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
     engine::TypeRegistry::RegisterType<ListPetDataQXNew>("ListPetDataQXNew");
+    engine::TypeRegistry::RegisterType<ListRoomDataQXNew>("ListRoomDataQXNew");
     engine::TypeRegistry::RegisterType<ListShopDataQXNew>("ListShopDataQXNew");
     engine::TypeRegistry::RegisterType<ListSkinDataQXNew>("ListSkinDataQXNew");
     engine::TypeRegistry::RegisterType<ListWeaponDataNew>("ListWeaponDataNew");
+    engine::TypeRegistry::RegisterType<ListWorldDataQXNew>("ListWorldDataQXNew");
     engine::TypeRegistry::RegisterType<LoopTransformAnimationQXNew>("LoopTransformAnimationQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
     engine::TypeRegistry::RegisterType<MoneyNew>("MoneyNew");
@@ -81,14 +89,18 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
     engine::TypeRegistry::RegisterType<PetDataQXNew>("PetDataQXNew");
     engine::TypeRegistry::RegisterType<Revie>("Revie");
+    engine::TypeRegistry::RegisterType<RoomDataQXNew>("RoomDataQXNew");
     engine::TypeRegistry::RegisterType<ShopDataQXNew>("ShopDataQXNew");
     engine::TypeRegistry::RegisterType<SimpleJumpscareNew>("SimpleJumpscareNew");
     engine::TypeRegistry::RegisterType<SingleTransformAnimationNew>("SingleTransformAnimationNew");
     engine::TypeRegistry::RegisterType<SkinDataQXNew>("SkinDataQXNew");
+    engine::TypeRegistry::RegisterType<StateDataQXNew>("StateDataQXNew");
+    engine::TypeRegistry::RegisterType<ThemeConfigQXNew>("ThemeConfigQXNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
     engine::TypeRegistry::RegisterType<TransformTogglerNew>("TransformTogglerNew");
     engine::TypeRegistry::RegisterType<TutorialDataNew>("TutorialDataNew");
     engine::TypeRegistry::RegisterType<TutorialNew>("TutorialNew");
     engine::TypeRegistry::RegisterType<VehicleDataQXNew>("VehicleDataQXNew");
     engine::TypeRegistry::RegisterType<WeaponDataNew>("WeaponDataNew");
+    engine::TypeRegistry::RegisterType<WorldDataQXNew>("WorldDataQXNew");
 }
