@@ -1,6 +1,9 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/player/Character/CharacterGraphicQXNew.h"
+#include "game/player/Character/PlayerQXNew.h"
+#include "game/player/GrabPack/GrabPackNew.h"
 #include "game/player/Input/GameInputNew.h"
 #include "game/player/Input/GameObjectActivatorNew.h"
 #include "game/player/Input/InputManagerQXNew.h"
@@ -9,9 +12,12 @@
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 
 void RegisterPlayerTypes() {
+    engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
+    engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
+    engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(

@@ -1,5 +1,26 @@
 #include "game/screens/GameScreenTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/screens/CheckPointGUIQXNew.h"
+#include "game/screens/CurrencyGUIQXNew.h"
+#include "game/screens/LoadWorldGUIQXNew.h"
+#include "game/screens/MapGUIQXNew.h"
+#include "game/screens/PlayGUIQXNew.h"
+#include "game/screens/ReviveGUIQXNew.h"
+#include "game/screens/RipGUIQXNew.h"
+#include "game/screens/SelectViewGUIQXNew.h"
+#include "game/screens/SkinCollectionNew.h"
+#include "game/screens/TutorialGUINew.h"
 
-void RegisterGameScreenTypes() {}
+void RegisterGameScreenTypes() {
+    engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
+    engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");
+    engine::TypeRegistry::RegisterType<LoadWorldGUIQXNew>("LoadWorldGUIQXNew");
+    engine::TypeRegistry::RegisterType<MapGUIQXNew>("MapGUIQXNew");
+    engine::TypeRegistry::RegisterType<PlayGUIQXNew>("PlayGUIQXNew");
+    engine::TypeRegistry::RegisterType<ReviveGUIQXNew>("ReviveGUIQXNew");
+    engine::TypeRegistry::RegisterType<RipGUIQXNew>("RipGUIQXNew");
+    engine::TypeRegistry::RegisterType<SelectViewGUIQXNew>("SelectViewGUIQXNew");
+    engine::TypeRegistry::RegisterType<SkinCollectionNew>("SkinCollectionNew");
+    engine::TypeRegistry::RegisterType<TutorialGUINew>("TutorialGUINew");
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The one player. For now the parts and switches that the course of play and the world loader
+// use: activation, life, the death event, the teleport and the revive; input, actions and
+// damage come with the full player.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/player/Character/CharacterGraphicQXNew.h"
+#include "game/player/GrabPack/GrabPackNew.h"
+#include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
+
+class PlayerQXNew : public engine::Behaviour {
+public:
+    engine::Ref<CharacterGraphicQXNew> graphic;
+    engine::Ref<SCharacter::SimpleCharacterControllerNew> mover;
+    engine::Ref<GrabPackNew> grabPack;
+
+    bool IsActivated = false;  // movement and actions allowed
+    bool IsAlive = true;
+
+    engine::Event<bool> OnDie;  // whether a revive is offered
+
+    // Places the player at the point's position and facing through the motor.
+    void SetPosition(const engine::Transform& point, bool refocus);
+    void ReviveNew() { IsAlive = true; }
+    // Re-reads what the player keeps from saved data; nothing is kept yet.
+    void UpdateData() {}
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("graphic", graphic);
+        v.Field("mover", mover);
+        v.Field("grabPack", grabPack);
+    }
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The tutorial pages; its close buttons close it.
+#include "modules/zem/GUI/BasePauseGUI.h"
+
+class TutorialGUINew : public ZemExtension::BasePauseGUI {};
