@@ -28,8 +28,8 @@ public:
 
     // A negative quantity is refused with a warning.
     void Collect(engine::Vector3 position, int quantity);
-    // False when there are fewer than quantity, or quantity is negative; an unlimited item
-    // always gives true and keeps its count.
+    // False when quantity is negative (warned) or more than the count; otherwise an unlimited
+    // item gives true and keeps its count.
     bool Consume(int quantity);
 
     void Fields(engine::FieldVisitor& v) override {
