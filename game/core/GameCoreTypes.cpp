@@ -42,6 +42,7 @@
 #include "game/core/GamePlay/MoneyNew.h"
 #include "game/core/GamePlay/Revie.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
+#include "game/core/Managers/DataManagerQXNew.h"
 #include "game/core/Managers/TutorialNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
 #include "game/core/Toggler/LayerTogglerNew.h"
@@ -58,6 +59,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<BossDataQXNew>("BossDataQXNew");
     engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
+    engine::TypeRegistry::RegisterType<DataManagerQXNew>("DataManagerQXNew");
     engine::TypeRegistry::RegisterType<DisplayHPNew>("DisplayHPNew");
     engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
