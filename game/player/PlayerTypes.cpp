@@ -1,6 +1,9 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/player/Camera/CameraPreviewPointQXNew.h"
+#include "game/player/Camera/CameraRayNew.h"
+#include "game/player/Camera/VirtualCameraControllerQXNew.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
@@ -12,6 +15,8 @@
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 
 void RegisterPlayerTypes() {
+    engine::TypeRegistry::RegisterType<CameraPreviewPointQXNew>("CameraPreviewPointQXNew");
+    engine::TypeRegistry::RegisterType<CameraRayNew>("CameraRayNew");
     engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
@@ -23,4 +28,5 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
         "SimpleCharacterControllerNew");
     engine::TypeRegistry::RegisterType<UIRaycastClickHandlerNew>("UIRaycastClickHandlerNew");
+    engine::TypeRegistry::RegisterType<VirtualCameraControllerQXNew>("VirtualCameraControllerQXNew");
 }
