@@ -33,13 +33,23 @@
 #include "game/core/Datas/VehicleDataQXNew.h"
 #include "game/core/Datas/WeaponDataNew.h"
 #include "game/core/Datas/WorldDataQXNew.h"
+#include "game/core/GamePlay/Attackable/DisolveEffectNew.h"
+#include "game/core/GamePlay/Attackable/EffectorControllerNew.h"
+#include "game/core/GamePlay/Attackable/EmissionAnimNew.h"
+#include "game/core/GamePlay/Attackable/RendererEffectorNew.h"
 #include "game/core/GamePlay/ClickButtonTutorialNew.h"
 #include "game/core/GamePlay/DisplayHPNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
+#include "game/core/GamePlay/FlickingLightNew.h"
 #include "game/core/GamePlay/FloatingDamageNew.h"
+#include "game/core/GamePlay/FollowCameraObjectQXNew.h"
+#include "game/core/GamePlay/FollowTransformObjectQXNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
 #include "game/core/GamePlay/HealthNew.h"
+#include "game/core/GamePlay/Map/EnvForceGroundNew.h"
+#include "game/core/GamePlay/Map/ProgressBarQXNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
+#include "game/core/GamePlay/MovingCTransformQXNew.h"
 #include "game/core/GamePlay/Revie.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
@@ -60,10 +70,17 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
     engine::TypeRegistry::RegisterType<DataManagerQXNew>("DataManagerQXNew");
+    engine::TypeRegistry::RegisterType<DisolveEffectNew>("DisolveEffectNew");
     engine::TypeRegistry::RegisterType<DisplayHPNew>("DisplayHPNew");
+    engine::TypeRegistry::RegisterType<EffectorControllerNew>("EffectorControllerNew");
+    engine::TypeRegistry::RegisterType<EmissionAnimNew>("EmissionAnimNew");
     engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
+    engine::TypeRegistry::RegisterType<EnvForceGroundNew>("EnvForceGroundNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
+    engine::TypeRegistry::RegisterType<FlickingLightNew>("FlickingLightNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
+    engine::TypeRegistry::RegisterType<FollowCameraObjectQXNew>("FollowCameraObjectQXNew");
+    engine::TypeRegistry::RegisterType<FollowTransformObjectQXNew>("FollowTransformObjectQXNew");
     engine::TypeRegistry::RegisterType<GameAudioConfigQXNew>("GameAudioConfigQXNew");
     engine::TypeRegistry::RegisterType<GameConfigsQXNew>("GameConfigsQXNew");
     engine::TypeRegistry::RegisterType<GrabHandDataQXNew>("GrabHandDataQXNew");
@@ -86,10 +103,13 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<LoopTransformAnimationQXNew>("LoopTransformAnimationQXNew");
     engine::TypeRegistry::RegisterType<MaterialTogglerNew>("MaterialTogglerNew");
     engine::TypeRegistry::RegisterType<MoneyNew>("MoneyNew");
+    engine::TypeRegistry::RegisterType<MovingCTransformQXNew>("MovingCTransformQXNew");
     engine::TypeRegistry::RegisterType<ObstacleDataQXNew>("ObstacleDataQXNew");
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
     engine::TypeRegistry::RegisterType<PetDataQXNew>("PetDataQXNew");
+    engine::TypeRegistry::RegisterType<ProgressBarQXNew>("ProgressBarQXNew");
+    engine::TypeRegistry::RegisterType<RendererEffectorNew>("RendererEffectorNew");
     engine::TypeRegistry::RegisterType<Revie>("Revie");
     engine::TypeRegistry::RegisterType<RoomDataQXNew>("RoomDataQXNew");
     engine::TypeRegistry::RegisterType<ShopDataQXNew>("ShopDataQXNew");
