@@ -6,6 +6,7 @@
 #include "game/player/Camera/VirtualCameraControllerQXNew.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
+#include "game/player/Character/PlayerTriggerManagerQXNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
 #include "game/player/Input/GameInputNew.h"
 #include "game/player/Input/GameObjectActivatorNew.h"
@@ -23,6 +24,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
+    engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
