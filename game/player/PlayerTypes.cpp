@@ -4,7 +4,13 @@
 #include "game/player/Camera/CameraPreviewPointQXNew.h"
 #include "game/player/Camera/CameraRayNew.h"
 #include "game/player/Camera/VirtualCameraControllerQXNew.h"
+#include "game/player/Character/AnimationSoundPlayerQXNew.h"
+#include "game/player/Character/CharacterAnimatorQXNew.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
+#include "game/player/Character/CharacterModelQXNew.h"
+#include "game/player/Character/HatManagerQXNew.h"
+#include "game/player/Character/ModelRendererQXNew.h"
+#include "game/player/Character/ParticlePlayerQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/Character/PlayerTriggerManagerQXNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
@@ -16,13 +22,19 @@
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 
 void RegisterPlayerTypes() {
+    engine::TypeRegistry::RegisterType<AnimationSoundPlayerQXNew>("AnimationSoundPlayerQXNew");
     engine::TypeRegistry::RegisterType<CameraPreviewPointQXNew>("CameraPreviewPointQXNew");
     engine::TypeRegistry::RegisterType<CameraRayNew>("CameraRayNew");
+    engine::TypeRegistry::RegisterType<CharacterAnimatorQXNew>("CharacterAnimatorQXNew");
     engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
+    engine::TypeRegistry::RegisterType<CharacterModelQXNew>("CharacterModelQXNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
+    engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
+    engine::TypeRegistry::RegisterType<ModelRendererQXNew>("ModelRendererQXNew");
+    engine::TypeRegistry::RegisterType<ParticlePlayerQXNew>("ParticlePlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(

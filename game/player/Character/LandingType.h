@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LandingType { Normal = 0, Hard = 1 };
