@@ -3,6 +3,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/screens/CheckPointGUIQXNew.h"
 #include "game/screens/CurrencyGUIQXNew.h"
+#include "game/screens/HUD/InputButtonQXNew.h"
+#include "game/screens/HUD/UITouchPanelQXNew.h"
 #include "game/screens/LoadWorldGUIQXNew.h"
 #include "game/screens/MapGUIQXNew.h"
 #include "game/screens/PlayGUIQXNew.h"
@@ -15,6 +17,7 @@
 void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
     engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");
+    engine::TypeRegistry::RegisterType<InputButtonQXNew>("InputButtonQXNew");
     engine::TypeRegistry::RegisterType<LoadWorldGUIQXNew>("LoadWorldGUIQXNew");
     engine::TypeRegistry::RegisterType<MapGUIQXNew>("MapGUIQXNew");
     engine::TypeRegistry::RegisterType<PlayGUIQXNew>("PlayGUIQXNew");
@@ -23,4 +26,5 @@ void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<SelectViewGUIQXNew>("SelectViewGUIQXNew");
     engine::TypeRegistry::RegisterType<SkinCollectionNew>("SkinCollectionNew");
     engine::TypeRegistry::RegisterType<TutorialGUINew>("TutorialGUINew");
+    engine::TypeRegistry::RegisterType<UITouchPanelQXNew>("UITouchPanelQXNew");
 }
