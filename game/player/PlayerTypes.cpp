@@ -11,8 +11,13 @@
 #include "game/player/Character/HatManagerQXNew.h"
 #include "game/player/Character/ModelRendererQXNew.h"
 #include "game/player/Character/ParticlePlayerQXNew.h"
+#include "game/player/Character/PlayerEffectorQXNew.h"
+#include "game/player/Character/PlayerIKQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
+#include "game/player/Character/PlayerSoundConfigQXNew.h"
 #include "game/player/Character/PlayerTriggerManagerQXNew.h"
+#include "game/player/Character/WeaponControllerNew.h"
+#include "game/player/Character/WeaponNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
 #include "game/player/Input/GameInputNew.h"
 #include "game/player/Input/GameObjectActivatorNew.h"
@@ -35,7 +40,10 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<ModelRendererQXNew>("ModelRendererQXNew");
     engine::TypeRegistry::RegisterType<ParticlePlayerQXNew>("ParticlePlayerQXNew");
+    engine::TypeRegistry::RegisterType<PlayerEffectorQXNew>("PlayerEffectorQXNew");
+    engine::TypeRegistry::RegisterType<PlayerIKQXNew>("PlayerIKQXNew");
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
+    engine::TypeRegistry::RegisterType<PlayerSoundConfigQXNew>("PlayerSoundConfigQXNew");
     engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
@@ -43,4 +51,6 @@ void RegisterPlayerTypes() {
         "SimpleCharacterControllerNew");
     engine::TypeRegistry::RegisterType<UIRaycastClickHandlerNew>("UIRaycastClickHandlerNew");
     engine::TypeRegistry::RegisterType<VirtualCameraControllerQXNew>("VirtualCameraControllerQXNew");
+    engine::TypeRegistry::RegisterType<WeaponControllerNew>("WeaponControllerNew");
+    engine::TypeRegistry::RegisterType<WeaponNew>("WeaponNew");
 }

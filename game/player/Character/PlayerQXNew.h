@@ -19,8 +19,15 @@ public:
 
     bool IsActivated = false;  // movement and actions allowed
     bool IsAlive = true;
+    bool IsSpeedUp = false;
+    bool isCrouching = false;
 
-    engine::Event<bool> OnDie;  // whether a revive is offered
+    engine::Event<bool> OnDie;      // whether a revive is offered
+    engine::Event<float> OnLanded;  // the fall speed
+
+    // On a flying vehicle (the jetpack).
+    bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
+    bool IsGrounded() const { return (mover && mover->isGrounded()) || IsFlying(); }
 
     // Places the player at the point's position and facing through the motor.
     void SetPosition(const engine::Transform& point, bool refocus);
