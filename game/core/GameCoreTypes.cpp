@@ -46,14 +46,21 @@
 #include "game/core/GamePlay/FollowTransformObjectQXNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
 #include "game/core/GamePlay/HealthNew.h"
+#include "game/core/GamePlay/Map/CheckPointManagerQXNew.h"
+#include "game/core/GamePlay/Map/CheckPointQXNew.h"
 #include "game/core/GamePlay/Map/EnvForceGroundNew.h"
 #include "game/core/GamePlay/Map/ProgressBarQXNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
 #include "game/core/GamePlay/MovingCTransformQXNew.h"
 #include "game/core/GamePlay/Revie.h"
+#include "game/core/Managers/AppManagerQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
+#include "game/core/Managers/GameplayManagerQXNew.h"
+#include "game/core/Managers/RaycastManagerQXNew.h"
+#include "game/core/Managers/SkyBoxManagerNew.h"
 #include "game/core/Managers/TutorialNew.h"
+#include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/core/Toggler/ActiveTogglerNew.h"
 #include "game/core/Toggler/LayerTogglerNew.h"
 #include "game/core/Toggler/LightTogglerNew.h"
@@ -65,9 +72,12 @@
 
 void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ActiveTogglerNew>("ActiveTogglerNew");
+    engine::TypeRegistry::RegisterType<AppManagerQXNew>("AppManagerQXNew");
     engine::TypeRegistry::RegisterType<AppRemoteDatasQXNew>("AppRemoteDatasQXNew");
     engine::TypeRegistry::RegisterType<BossDataQXNew>("BossDataQXNew");
     engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
+    engine::TypeRegistry::RegisterType<CheckPointManagerQXNew>("CheckPointManagerQXNew");
+    engine::TypeRegistry::RegisterType<CheckPointQXNew>("CheckPointQXNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
     engine::TypeRegistry::RegisterType<DataManagerQXNew>("DataManagerQXNew");
     engine::TypeRegistry::RegisterType<DisolveEffectNew>("DisolveEffectNew");
@@ -83,6 +93,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<FollowTransformObjectQXNew>("FollowTransformObjectQXNew");
     engine::TypeRegistry::RegisterType<GameAudioConfigQXNew>("GameAudioConfigQXNew");
     engine::TypeRegistry::RegisterType<GameConfigsQXNew>("GameConfigsQXNew");
+    engine::TypeRegistry::RegisterType<GameplayManagerQXNew>("GameplayManagerQXNew");
     engine::TypeRegistry::RegisterType<GrabHandDataQXNew>("GrabHandDataQXNew");
     engine::TypeRegistry::RegisterType<HatDataQXNew>("HatDataQXNew");
     engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
@@ -109,6 +120,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
     engine::TypeRegistry::RegisterType<PetDataQXNew>("PetDataQXNew");
     engine::TypeRegistry::RegisterType<ProgressBarQXNew>("ProgressBarQXNew");
+    engine::TypeRegistry::RegisterType<RaycastManagerQXNew>("RaycastManagerQXNew");
     engine::TypeRegistry::RegisterType<RendererEffectorNew>("RendererEffectorNew");
     engine::TypeRegistry::RegisterType<Revie>("Revie");
     engine::TypeRegistry::RegisterType<RoomDataQXNew>("RoomDataQXNew");
@@ -116,6 +128,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<SimpleJumpscareNew>("SimpleJumpscareNew");
     engine::TypeRegistry::RegisterType<SingleTransformAnimationNew>("SingleTransformAnimationNew");
     engine::TypeRegistry::RegisterType<SkinDataQXNew>("SkinDataQXNew");
+    engine::TypeRegistry::RegisterType<SkyBoxManagerNew>("SkyBoxManagerNew");
     engine::TypeRegistry::RegisterType<StateDataQXNew>("StateDataQXNew");
     engine::TypeRegistry::RegisterType<ThemeConfigQXNew>("ThemeConfigQXNew");
     engine::TypeRegistry::RegisterType<TogglerGroupNew>("TogglerGroupNew");
@@ -125,4 +138,5 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<VehicleDataQXNew>("VehicleDataQXNew");
     engine::TypeRegistry::RegisterType<WeaponDataNew>("WeaponDataNew");
     engine::TypeRegistry::RegisterType<WorldDataQXNew>("WorldDataQXNew");
+    engine::TypeRegistry::RegisterType<WorldLoaderQXNew>("WorldLoaderQXNew");
 }

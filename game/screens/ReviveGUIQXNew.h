@@ -1,5 +1,9 @@
 #pragma once
-// The revive offer opened after a death.
+// The revive offer opened after a death. Refusing it still revives the player, in the last
+// room reached; the rewarded accept comes with the offer popups.
 #include "modules/zem/GUI/BasePauseGUI.h"
 
-class ReviveGUIQXNew : public ZemExtension::BasePauseGUI {};
+class ReviveGUIQXNew : public ZemExtension::BasePauseGUI {
+public:
+    void Deny();
+};
