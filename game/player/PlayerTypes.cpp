@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/player/Camera/CameraPreviewPointQXNew.h"
 #include "game/player/Camera/CameraRayNew.h"
+#include "game/player/Camera/CrosshairNew.h"
 #include "game/player/Camera/VirtualCameraControllerQXNew.h"
 #include "game/player/Character/AnimationSoundPlayerQXNew.h"
 #include "game/player/Character/CharacterAnimatorQXNew.h"
@@ -33,6 +34,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<CharacterAnimatorQXNew>("CharacterAnimatorQXNew");
     engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
     engine::TypeRegistry::RegisterType<CharacterModelQXNew>("CharacterModelQXNew");
+    engine::TypeRegistry::RegisterType<CrosshairNew>("CrosshairNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");

@@ -2,9 +2,11 @@
 
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Managers/DataManagerQXNew.h"
+#include "game/core/Managers/GameplayManagerQXNew.h"
 
 void VirtualCameraControllerQXNew::SetUp() {
     if (engine::Camera* main = engine::Camera::Main()) mainCamera = main->GetComponent<engine::CameraBrain>();
@@ -60,6 +62,16 @@ void VirtualCameraControllerQXNew::UpdateFovSetting(float percent) {
 void VirtualCameraControllerQXNew::SetFollowDistance(float distance) {
     for (auto& camera : cameras)
         camera->GetComponent<engine::ThirdPersonFollow>()->SetCameraDistance(distance);
+}
+
+void VirtualCameraControllerQXNew::ResetBaseViewDistance() {
+    const GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins();
+    const DataManagerQXNew* data = DataManagerQXNew::Ins();
+    if (!gameplay || !data) {
+        engine::Log::Warning(DebugName() + ": no gameplay or data manager: the follow distance stays");
+        return;
+    }
+    SetFollowDistance(gameplay->GetViewConfig(data->IsTPS()).CameraDistance);
 }
 
 void VirtualCameraControllerQXNew::ToggleColliderNew(bool value) {

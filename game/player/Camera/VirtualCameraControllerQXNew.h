@@ -51,6 +51,8 @@ public:
     // percent: the saved field-of-view setting, 0 to 1.
     void UpdateFovSetting(float percent);
     void SetFollowDistance(float distance);
+    // The follow distance of the view in play, from the game's view settings.
+    void ResetBaseViewDistance();
     void ToggleColliderNew(bool value);
 
     void CameraBigShake(float duration);

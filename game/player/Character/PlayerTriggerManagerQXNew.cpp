@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GamePlay/Map/IPlayerEnterTriggerQXNew.h"
 #include "game/core/GamePlay/Map/IPlayerExitTriggerQXNew.h"
+#include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 
 namespace {
@@ -18,6 +19,7 @@ bool Contains(const std::vector<engine::Ref<engine::Collider>>& colliders, const
 }  // namespace
 
 void PlayerTriggerManagerQXNew::Start() {
+    WorldLoaderQXNew::OnLoadedNewWorld().Subscribe(*this, [this] { Clear(); });
     if (auto* mover = playerMover.Get())
         mover->OnExitPosition.Subscribe(*this, [this] { CheckExitTrigger(); });
 }

@@ -46,7 +46,7 @@ public:
     void CheckExitTrigger(engine::Vector3 newPosition);
     // Second half, after the move: exits the remembered volumes left behind, enters the new ones.
     void CheckEnterTrigger();
-    // Forgets the stay volumes without exit calls (a new world is loaded).
+    // Forgets the stay volumes without exit calls; run when a new world has loaded.
     void Clear() { stayingTriggers.clear(); }
 
     const std::map<int, PlayerTriggerData>& StayingTriggers() const { return stayingTriggers; }

@@ -16,7 +16,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/Datas/GameConfigsQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
+#include "game/core/Managers/GameplayManagerQXNew.h"
 #include "game/player/Camera/CameraPreviewPointQXNew.h"
 #include "game/player/Camera/VirtualCameraControllerQXNew.h"
 #include "tests/support/EngineFixture.h"
@@ -66,14 +68,15 @@ protected:
         rig->SetActive(true);
         return controller;
     }
-    // Awake for its settings, never started: it loads no lists.
-    static DataManagerQXNew& NewDataManager() {
-        engine::GameObject* go = engine::GameObject::Create("Data");
+    // Awake, never started: managers that only answer questions here.
+    template <class Manager>
+    static Manager& NewIdleManager() {
+        engine::GameObject* go = engine::GameObject::Create("Manager");
         go->SetActive(false);
-        auto& data = go->AddComponent<DataManagerQXNew>();
-        data.SetEnabled(false);
+        auto& manager = go->AddComponent<Manager>();
+        manager.SetEnabled(false);
         go->SetActive(true);
-        return data;
+        return manager;
     }
     int EnabledCount() const {
         int count = 0;
@@ -99,7 +102,7 @@ TEST_F(CameraControllerTest, TheSavedSettingGivesEveryCameraOneFieldOfView) {
         {"setting 0.5", true, 0.5f, 65},
         {"setting 1", true, 1, 90},
     };
-    DataManagerQXNew& dataManager = NewDataManager();
+    DataManagerQXNew& dataManager = NewIdleManager<DataManagerQXNew>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Prefs::DeleteAll();
@@ -144,6 +147,24 @@ TEST_F(CameraControllerTest, SwitchingCyclesThroughTheListWithOneLiveCamera) {
     EXPECT_TRUE(cameras[0]->Enabled());
     EXPECT_EQ(EnabledCount(), 1);
     EXPECT_TRUE(controller.IsFollowing(&player));
+}
+
+TEST_F(CameraControllerTest, TheBaseViewDistanceIsTheViewInPlays) {
+    DataManagerQXNew& data = NewIdleManager<DataManagerQXNew>();
+    auto& gameplay = NewIdleManager<GameplayManagerQXNew>();
+    gameplay.configs = std::make_shared<GameConfigsQXNew>();
+    gameplay.configs->TPSConfigs.CameraDistance = 4;
+    gameplay.configs->FPSConfigs.CameraDistance = 0;
+    VirtualCameraControllerQXNew& controller = NewController(2);
+    Step();
+    for (const bool isTps : {true, false}) {
+        SCOPED_TRACE(isTps ? "third person" : "first person");
+        data.SetIsTPS(isTps);
+        controller.ResetBaseViewDistance();
+        for (VirtualCamera* camera : cameras)
+            EXPECT_FLOAT_EQ(camera->GetComponent<engine::ThirdPersonFollow>()->CameraDistance(),
+                            isTps ? 4 : 0);
+    }
 }
 
 TEST_F(CameraControllerTest, SwitchingASingleCameraKeepsItLive) {

@@ -15,6 +15,7 @@
 #include "game/core/GamePlay/Map/IPlayerEnterTriggerQXNew.h"
 #include "game/core/GamePlay/Map/IPlayerExitTriggerQXNew.h"
 #include "game/core/GamePlay/Map/IPlayerStayTriggerQXNew.h"
+#include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/Character/PlayerTriggerManagerQXNew.h"
 #include "tests/support/EngineFixture.h"
@@ -237,7 +238,7 @@ TEST_F(TriggerDispatchTest, AWorldLoadForgetsStaysWithoutExits) {
     Volume("A", {0, 1, 0});
     Run(0.2f);
     ASSERT_GT(Count("stay A"), 0);
-    dispatcher->Clear();
+    WorldLoaderQXNew::OnLoadedNewWorld().Raise();
     const int stays = Count("stay A");
     Run(0.5f);
     EXPECT_EQ(Count("stay A"), stays);
