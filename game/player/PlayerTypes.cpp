@@ -17,6 +17,7 @@
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/Character/PlayerSoundConfigQXNew.h"
 #include "game/player/Character/PlayerTriggerManagerQXNew.h"
+#include "game/player/Character/RotatorQXNew.h"
 #include "game/player/Character/WeaponControllerNew.h"
 #include "game/player/Character/WeaponNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
@@ -47,6 +48,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerSoundConfigQXNew>("PlayerSoundConfigQXNew");
     engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
+    engine::TypeRegistry::RegisterType<RotatorQXNew>("RotatorQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
