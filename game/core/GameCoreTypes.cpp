@@ -13,9 +13,11 @@
 #include "game/core/Datas/HatDataQXNew.h"
 #include "game/core/Datas/InteractDataQXNew.h"
 #include "game/core/Datas/ItemDataQXNew.h"
+#include "game/core/Datas/LevelDataQXNew.h"
 #include "game/core/Datas/ListGrabHandDataNew.h"
 #include "game/core/Datas/ListInteractDataQXNew.h"
 #include "game/core/Datas/ListItemDataQXNew.h"
+#include "game/core/Datas/ListLevelDataQXNew.h"
 #include "game/core/Datas/ListPetDataQXNew.h"
 #include "game/core/Datas/ListRoomDataQXNew.h"
 #include "game/core/Datas/ListShopDataQXNew.h"
@@ -101,10 +103,12 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<InteractDataQXNew>("InteractDataQXNew");
     engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
+    engine::TypeRegistry::RegisterType<LevelDataQXNew>("LevelDataQXNew");
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
     engine::TypeRegistry::RegisterType<ListGrabHandDataNew>("ListGrabHandDataNew");
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");
     engine::TypeRegistry::RegisterType<ListItemDataQXNew>("ListItemDataQXNew");
+    engine::TypeRegistry::RegisterType<ListLevelDataQXNew>("ListLevelDataQXNew");
     engine::TypeRegistry::RegisterType<ListPetDataQXNew>("ListPetDataQXNew");
     engine::TypeRegistry::RegisterType<ListRoomDataQXNew>("ListRoomDataQXNew");
     engine::TypeRegistry::RegisterType<ListShopDataQXNew>("ListShopDataQXNew");
