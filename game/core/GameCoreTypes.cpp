@@ -41,6 +41,7 @@
 #include "game/core/GamePlay/Attackable/RendererEffectorNew.h"
 #include "game/core/GamePlay/ClickButtonTutorialNew.h"
 #include "game/core/GamePlay/DisplayHPNew.h"
+#include "game/core/GamePlay/ExpBarNew.h"
 #include "game/core/GamePlay/FillMaterialNew.h"
 #include "game/core/GamePlay/FlickingLightNew.h"
 #include "game/core/GamePlay/FloatingDamageNew.h"
@@ -48,6 +49,7 @@
 #include "game/core/GamePlay/FollowTransformObjectQXNew.h"
 #include "game/core/GamePlay/HealthBarNew.h"
 #include "game/core/GamePlay/HealthNew.h"
+#include "game/core/GamePlay/LevelNew.h"
 #include "game/core/GamePlay/Map/CheckPointManagerQXNew.h"
 #include "game/core/GamePlay/Map/CheckPointQXNew.h"
 #include "game/core/GamePlay/Map/EnvForceGroundNew.h"
@@ -88,6 +90,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<EmissionAnimNew>("EmissionAnimNew");
     engine::TypeRegistry::RegisterType<EnemyDataQXNew>("EnemyDataQXNew");
     engine::TypeRegistry::RegisterType<EnvForceGroundNew>("EnvForceGroundNew");
+    engine::TypeRegistry::RegisterType<ExpBarNew>("ExpBarNew");
     engine::TypeRegistry::RegisterType<FillMaterialNew>("FillMaterialNew");
     engine::TypeRegistry::RegisterType<FlickingLightNew>("FlickingLightNew");
     engine::TypeRegistry::RegisterType<FloatingDamageNew>("FloatingDamageNew");
@@ -104,6 +107,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
     engine::TypeRegistry::RegisterType<LevelDataQXNew>("LevelDataQXNew");
+    engine::TypeRegistry::RegisterType<LevelNew>("LevelNew");
     engine::TypeRegistry::RegisterType<LightTogglerNew>("LightTogglerNew");
     engine::TypeRegistry::RegisterType<ListGrabHandDataNew>("ListGrabHandDataNew");
     engine::TypeRegistry::RegisterType<ListInteractDataQXNew>("ListInteractDataQXNew");

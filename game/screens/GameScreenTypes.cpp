@@ -5,6 +5,7 @@
 #include "game/screens/CurrencyGUIQXNew.h"
 #include "game/screens/HUD/InputButtonQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
+#include "game/screens/LevelUpGUIQXNew.h"
 #include "game/screens/LoadWorldGUIQXNew.h"
 #include "game/screens/MapGUIQXNew.h"
 #include "game/screens/PlayGUIQXNew.h"
@@ -18,6 +19,7 @@ void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
     engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");
     engine::TypeRegistry::RegisterType<InputButtonQXNew>("InputButtonQXNew");
+    engine::TypeRegistry::RegisterType<LevelUpGUIQXNew>("LevelUpGUIQXNew");
     engine::TypeRegistry::RegisterType<LoadWorldGUIQXNew>("LoadWorldGUIQXNew");
     engine::TypeRegistry::RegisterType<MapGUIQXNew>("MapGUIQXNew");
     engine::TypeRegistry::RegisterType<PlayGUIQXNew>("PlayGUIQXNew");

@@ -2,6 +2,16 @@
 
 #include "engine/core/Log.h"
 
+engine::Event<const BigMoneyNew&, const BigMoneyNew&>& PlayerQXNew::OnChangeStats() {
+    static engine::Event<const BigMoneyNew&, const BigMoneyNew&> event;
+    return event;
+}
+
+engine::Event<bool>& PlayerQXNew::OnBoostEXP() {
+    static engine::Event<bool> event;
+    return event;
+}
+
 void PlayerQXNew::SetPosition(const engine::Transform& point, bool /*refocus: the camera rig comes later*/) {
     engine::Log::Info("Set position");
     mover->SetPosition(point.Position(), point.Rotation());

@@ -7,6 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/core/GamePlay/BigMoneyNew.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
@@ -28,6 +29,10 @@ public:
     // On a flying vehicle (the jetpack).
     bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
     bool IsGrounded() const { return (mover && mover->isGrounded()) || IsFlying(); }
+
+    // (maximum health, damage) of a new level, and at start.
+    static engine::Event<const BigMoneyNew&, const BigMoneyNew&>& OnChangeStats();
+    static engine::Event<bool>& OnBoostEXP();  // the experience boost starts or ends
 
     // Places the player at the point's position and facing through the motor.
     void SetPosition(const engine::Transform& point, bool refocus);
