@@ -28,6 +28,7 @@ void RotatorQXNew::UpdateRotation() {
 void RotatorQXNew::Focus(bool smooth) {
     VirtualCameraControllerQXNew* cameras = VirtualCameraControllerQXNew::Ins();
     if (!cameras) return;
+    cameras->ResetBaseViewDistance();
     cameras->SetCameraFollow(cft.Get(), smooth);
 }
 

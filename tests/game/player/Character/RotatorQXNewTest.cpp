@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "engine/camera/ThirdPersonFollow.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"
 #include "game/core/Managers/DataManagerQXNew.h"
 #include "game/core/Managers/GameplayManagerQXNew.h"
+#include "game/player/Camera/VirtualCameraControllerQXNew.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -26,7 +30,7 @@ T& AsleepSingleton(const char* name) {
     return component;
 }
 
-class RotatorTest : public engine::testing::EngineFixture {
+class RotatorTest : public engine::testing::EngineWith<engine::VirtualCameraSystem> {
 protected:
     RotatorTest() {
         engine::Prefs::UseInMemoryStore();
@@ -36,6 +40,7 @@ protected:
         gameplay->configs = std::make_shared<GameConfigsQXNew>();
         gameplay->configs->TPSConfigs.CFTLocalPosition = {0, 1.5f, 0};
         gameplay->configs->FPSConfigs.CFTLocalPosition = {0, 1.7f, 0.2f};
+        gameplay->configs->TPSConfigs.CameraDistance = 4;
         rotator = &GameObject::Create("Rig")->AddComponent<RotatorQXNew>();
         rotator->baseRotateStrength = 2;
         rotator->rotateStrengthRange = 1;
@@ -105,6 +110,26 @@ TEST_F(RotatorTest, TheRigTurnsTowardsItsTargetAndARefocusLevelsItAtOnce) {
     EXPECT_FLOAT_EQ(rotator->TargetAngle().x, -30);
     EXPECT_NEAR(engine::Quat::Angle(rotator->transform().LocalRotation(), engine::Quat::Euler(-30, 0, 0)), 0,
                 1e-3);
+}
+
+TEST_F(RotatorTest, AFocusPointsTheLiveCameraAtTheFollowTargetFromTheViewsDistance) {
+    GameObject* rig = GameObject::Create("Cameras");
+    rig->SetActive(false);
+    auto& cameras = rig->AddComponent<VirtualCameraControllerQXNew>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create("Virtual Camera", &rig->transform());
+        cameras.cameras.emplace_back(go->AddComponent<engine::VirtualCamera>());
+        go->AddComponent<engine::ThirdPersonFollow>();
+    }
+    rig->SetActive(true);
+    rotator->cft = &GameObject::Create("Follow Target", &rotator->transform())->transform();
+
+    rotator->Refocus(true);
+    EXPECT_EQ(cameras.CurrentCameraIndex(), 1) << "a smooth focus blends from the other camera";
+    EXPECT_TRUE(cameras.IsFollowing(rotator->CFT()));
+    for (const auto& camera : cameras.cameras)
+        EXPECT_FLOAT_EQ(camera->GetComponent<engine::ThirdPersonFollow>()->CameraDistance(), 4);
+    EXPECT_EQ(rotator->TargetAngle(), (Vector3{18, 0, 0}));
 }
 
 }  // namespace
