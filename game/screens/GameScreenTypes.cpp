@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/screens/CheckPointGUIQXNew.h"
+#include "game/screens/CollectionGUINew.h"
 #include "game/screens/CurrencyGUIQXNew.h"
 #include "game/screens/HUD/InputButtonQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
@@ -10,13 +11,17 @@
 #include "game/screens/MapGUIQXNew.h"
 #include "game/screens/PlayGUIQXNew.h"
 #include "game/screens/ReviveGUIQXNew.h"
+#include "game/screens/RewardGUINew.h"
 #include "game/screens/RipGUIQXNew.h"
 #include "game/screens/SelectViewGUIQXNew.h"
+#include "game/screens/SettingGUIQXNew.h"
 #include "game/screens/SkinCollectionNew.h"
+#include "game/screens/SkinGUIQXNew.h"
 #include "game/screens/TutorialGUINew.h"
 
 void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
+    engine::TypeRegistry::RegisterType<CollectionGUINew>("CollectionGUINew");
     engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");
     engine::TypeRegistry::RegisterType<InputButtonQXNew>("InputButtonQXNew");
     engine::TypeRegistry::RegisterType<LevelUpGUIQXNew>("LevelUpGUIQXNew");
@@ -24,9 +29,12 @@ void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<MapGUIQXNew>("MapGUIQXNew");
     engine::TypeRegistry::RegisterType<PlayGUIQXNew>("PlayGUIQXNew");
     engine::TypeRegistry::RegisterType<ReviveGUIQXNew>("ReviveGUIQXNew");
+    engine::TypeRegistry::RegisterType<RewardGUINew>("RewardGUINew");
     engine::TypeRegistry::RegisterType<RipGUIQXNew>("RipGUIQXNew");
     engine::TypeRegistry::RegisterType<SelectViewGUIQXNew>("SelectViewGUIQXNew");
+    engine::TypeRegistry::RegisterType<SettingGUIQXNew>("SettingGUIQXNew");
     engine::TypeRegistry::RegisterType<SkinCollectionNew>("SkinCollectionNew");
+    engine::TypeRegistry::RegisterType<SkinGUIQXNew>("SkinGUIQXNew");
     engine::TypeRegistry::RegisterType<TutorialGUINew>("TutorialGUINew");
     engine::TypeRegistry::RegisterType<UITouchPanelQXNew>("UITouchPanelQXNew");
 }

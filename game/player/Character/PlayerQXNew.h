@@ -2,6 +2,8 @@
 // The one player. For now the parts and switches that the course of play and the world loader
 // use: activation, life, the death event, the teleport and the revive; input, actions and
 // damage come with the full player.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
@@ -25,6 +27,8 @@ public:
 
     engine::Event<bool> OnDie;      // whether a revive is offered
     engine::Event<float> OnLanded;  // the fall speed
+    // Asked by the HUD's button: flips auto-attack and answers the new state.
+    inline static std::function<bool()> OnAutoAttack;
 
     // On a flying vehicle (the jetpack).
     bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
