@@ -1,7 +1,11 @@
 #pragma once
-// The loaded world's rooms in order, registered with the gameplay manager when it starts. For
-// now the lookups that placing the player needs; every lookup falls back to the first room.
+// The loaded world's checkpoints from the first room to the last. When it starts it registers
+// with the gameplay manager as the world's room manager; each room reached opens the gates of
+// all earlier rooms again. Every lookup falls back to the first checkpoint, so the list needs at
+// least one: a manager without checkpoints is an error naming its scene and never registers.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,15 +20,26 @@ public:
 
     void Start() override;
 
-    // The last room whose flag is set, else the first.
+    // The last reached room, else the first.
     CheckPointQXNew& GetCurrentRoom() const;
+    // Scanning back from the last room, the first locked one right after a reached one; else
+    // the first room.
+    CheckPointQXNew& GetNextRoom() const;
+    CheckPointQXNew& GetLastRoom() const;
+    bool IsLastRoom(const RoomDataQXNew& data) const;
     // The room of the same ID, else the first.
     CheckPointQXNew& GetRoom(const RoomDataQXNew& data) const;
+    CheckPointQXNew& FindRoom(std::string_view id) const;
+    std::vector<std::shared_ptr<RoomDataQXNew>> GetAllRoomData() const;
     // "room_id": the current room's ID.
     engine::AnalyticsParameter CurrentRoomParameter() const;
 
     void Fields(engine::FieldVisitor& v) { v.Field("rooms", rooms); }
 
 private:
+    // Opens the gates before the reached room's; all of them when it is not in the list.
+    void OnReachRoom(const std::shared_ptr<RoomDataQXNew>& roomData);
+    // Every lookup's fallback; an engine error, naming the scene, for an empty list.
     CheckPointQXNew& First() const;
+    std::string SceneName() const;
 };
