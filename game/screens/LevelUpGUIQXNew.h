@@ -1,5 +1,6 @@
 #pragma once
 // The popup of a level gained: the new level's skin name picture, damage and maximum health.
+// Leaving it first asks for an interstitial, and it closes once that step is over.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ public:
     // isNative switches the picture's aspect keeping on; nothing switches it off again.
     void SetImage(std::shared_ptr<engine::Sprite> sprite, const std::string& currentDmg,
                   const std::string& currentHP, bool isNative);
+    void Close() override;
 
     void Fields(engine::FieldVisitor& v) {
         BasePauseGUI::Fields(v);
