@@ -4,6 +4,7 @@
 #include "game/screens/CheckPointGUIQXNew.h"
 #include "game/screens/CollectionGUINew.h"
 #include "game/screens/CurrencyGUIQXNew.h"
+#include "game/screens/HUD/ActionGroupUINew.h"
 #include "game/screens/HUD/InputButtonQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
 #include "game/screens/LevelUpGUIQXNew.h"
@@ -20,6 +21,7 @@
 #include "game/screens/TutorialGUINew.h"
 
 void RegisterGameScreenTypes() {
+    engine::TypeRegistry::RegisterType<ActionGroupUINew>("ActionGroupUINew");
     engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
     engine::TypeRegistry::RegisterType<CollectionGUINew>("CollectionGUINew");
     engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");

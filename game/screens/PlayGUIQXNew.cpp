@@ -1,6 +1,10 @@
 #include "game/screens/PlayGUIQXNew.h"
 
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/GamePlay/LevelNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/screens/CollectionGUINew.h"
@@ -8,6 +12,8 @@
 #include "game/screens/RewardGUINew.h"
 #include "game/screens/SettingGUIQXNew.h"
 #include "game/screens/SkinGUIQXNew.h"
+#include "modules/publisher/Ads/AdManager.h"
+#include "modules/publisher/Analytics/FirebaseLogger.h"
 #include "modules/zem/GUI/GUIController.h"
 
 engine::Event<std::shared_ptr<engine::Sprite>>& PlayGUIQXNew::OnChangeIconChar() {
@@ -16,6 +22,7 @@ engine::Event<std::shared_ptr<engine::Sprite>>& PlayGUIQXNew::OnChangeIconChar()
 }
 
 void PlayGUIQXNew::Start() {
+    ShowNextSkin();
     isShowing = true;
     isUseRotateCameraTemp = false;
     using ZemExtension::GUIController;
@@ -25,6 +32,7 @@ void PlayGUIQXNew::Start() {
     toggleViewButton->onClick.Subscribe(*this, [] { DataManagerQXNew::Ins()->ToggleView(); });
     autoAttackButton->onClick.Subscribe(*this, [this] { ToggleAutoAttack(); });
     collectionButton->onClick.Subscribe(*this, [] { GUIController::Ins()->Open<CollectionGUINew>(); });
+    buttonLevelUp->onClick.Subscribe(*this, [this] { LevelUp(); });
 
     OnChangeIconChar().Subscribe(*this,
                                  [this](std::shared_ptr<engine::Sprite> sprite) { ChangeIconChar(sprite); });
@@ -57,4 +65,38 @@ void PlayGUIQXNew::ToggleAutoAttack() {
     const bool isOn = PlayerQXNew::OnAutoAttack && PlayerQXNew::OnAutoAttack();
     if (auto* image = dynamic_cast<engine::Image*>(autoAttackButton->TargetGraphic()))
         image->SetSprite(isOn ? on : off);
+}
+
+void PlayGUIQXNew::LevelUp() {
+    Publisher::AdManager* ads = Publisher::AdManager::Ins();
+    if (!ads) return;
+    engine::Ref<PlayGUIQXNew> self(*this);
+    ads->ShowRewardedVideo(LevelUpPlacement, [self](bool success) {
+        if (self) self->OnLevelUpVideo(success);
+    });
+}
+
+void PlayGUIQXNew::OnLevelUpVideo(bool success) {
+    LevelNew* found = LevelNew::Ins();
+    if (!success || !found) return;
+    LevelNew& level = *found;
+    level.LevelUpDirect();
+    if (Publisher::FirebaseLogger* logger = Publisher::FirebaseLogger::Ins()) {
+        logger->LogEvent("use_reward", {{"name", std::string(LevelUpPlacement)},
+                                        {"level", std::to_string(level.CurrentLevel())},
+                                        {"place_ment", std::string("button_scene")}});
+    }
+    if (level.CurrentLevel() == LevelUpHiddenAt)
+        buttonLevelUp->gameObject().SetActive(false);
+    else
+        ShowNextSkin();  // also hides the button at the top level, where a video buys nothing
+}
+
+void PlayGUIQXNew::ShowNextSkin() {
+    // Without a level component there is nothing to level up.
+    LevelNew* level = LevelNew::Ins();
+    if (std::shared_ptr<SkinDataQXNew> skin = level ? level->NextSkin() : nullptr)
+        ChangeIconChar(skin->Avatar);
+    else
+        buttonLevelUp->gameObject().SetActive(false);
 }

@@ -18,6 +18,9 @@
 
 class PlayGUIQXNew : public ZemExtension::BaseGUI {
 public:
+    static constexpr const char* LevelUpPlacement = "reward_level_up";
+    static constexpr int LevelUpHiddenAt = 21;  // the button goes at exactly this level
+
     engine::Ref<engine::Button> pauseButton;
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Button> collectionButton;
@@ -58,4 +61,8 @@ public:
 private:
     void ToggleAlpha();
     void ToggleAutoAttack();
+    void LevelUp();
+    void OnLevelUpVideo(bool success);
+    // The next level's skin on the button, or the button hidden when there is none.
+    void ShowNextSkin();
 };
