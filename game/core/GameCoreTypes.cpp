@@ -53,6 +53,8 @@
 #include "game/core/GamePlay/Map/CheckPointManagerQXNew.h"
 #include "game/core/GamePlay/Map/CheckPointQXNew.h"
 #include "game/core/GamePlay/Map/EnvForceGroundNew.h"
+#include "game/core/GamePlay/Map/InteractableTriggerQXNew.h"
+#include "game/core/GamePlay/Map/PlayerTriggerAreaQXNew.h"
 #include "game/core/GamePlay/Map/ProgressBarQXNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
 #include "game/core/GamePlay/MovingCTransformQXNew.h"
@@ -104,6 +106,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<HealthBarNew>("HealthBarNew");
     engine::TypeRegistry::RegisterType<HealthNew>("HealthNew");
     engine::TypeRegistry::RegisterType<InteractDataQXNew>("InteractDataQXNew");
+    engine::TypeRegistry::RegisterType<InteractableTriggerQXNew>("InteractableTriggerQXNew");
     engine::TypeRegistry::RegisterType<ItemDataQXNew>("ItemDataQXNew");
     engine::TypeRegistry::RegisterType<LayerTogglerNew>("LayerTogglerNew");
     engine::TypeRegistry::RegisterType<LevelDataQXNew>("LevelDataQXNew");
@@ -127,6 +130,7 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<OnOffGroupTogglerNew>("OnOffGroupTogglerNew");
     engine::TypeRegistry::RegisterType<ParticleTogglerNew>("ParticleTogglerNew");
     engine::TypeRegistry::RegisterType<PetDataQXNew>("PetDataQXNew");
+    engine::TypeRegistry::RegisterType<PlayerTriggerAreaQXNew>("PlayerTriggerAreaQXNew");
     engine::TypeRegistry::RegisterType<ProgressBarQXNew>("ProgressBarQXNew");
     engine::TypeRegistry::RegisterType<RaycastManagerQXNew>("RaycastManagerQXNew");
     engine::TypeRegistry::RegisterType<RendererEffectorNew>("RendererEffectorNew");

@@ -2,6 +2,11 @@
 
 #include "engine/core/Log.h"
 
+engine::Event<>& PlayerQXNew::OnDead() {
+    static engine::Event<> event;
+    return event;
+}
+
 engine::Event<const BigMoneyNew&, const BigMoneyNew&>& PlayerQXNew::OnChangeStats() {
     static engine::Event<const BigMoneyNew&, const BigMoneyNew&> event;
     return event;

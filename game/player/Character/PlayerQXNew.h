@@ -29,6 +29,7 @@ public:
     engine::Event<float> OnLanded;  // the fall speed
     // Asked by the HUD's button: flips auto-attack and answers the new state.
     inline static std::function<bool()> OnAutoAttack;
+    static engine::Event<>& OnDead();
 
     // On a flying vehicle (the jetpack).
     bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
