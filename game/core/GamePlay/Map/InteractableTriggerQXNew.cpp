@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
+#include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 
 engine::Event<InteractableObjectQXNew&>& InteractableTriggerQXNew::OnRemoveObj() {
@@ -72,12 +73,13 @@ void InteractableTriggerQXNew::Clear() {
     detectedObjects.clear();
 }
 
-void InteractableTriggerQXNew::OnWorldLoaded(WorldDataQXNew& /*world*/) {
+void InteractableTriggerQXNew::OnWorldLoaded(const std::shared_ptr<WorldDataQXNew>& /*world*/) {
     Clear();
 }
 
 void InteractableTriggerQXNew::Start() {
     // Owner-bound: a sensor that goes away with its player leaves no dangling handler behind.
     OnRemoveObj().Subscribe(*this, [this](InteractableObjectQXNew& obj) { RemoveObj(obj); });
+    WorldLoaderQXNew::OnLoadedNewWorld().Subscribe(*this, [this] { Clear(); });
     PlayerQXNew::OnDead().Subscribe(*this, [this] { Clear(); });
 }

@@ -2,6 +2,7 @@
 // The player's sensor for interactables: a trigger volume that lists those in range in the
 // order they entered and answers the nearest usable one. Emptied when a new world has loaded
 // and when the player dies; an object that must leave every sensor at once raises OnRemoveObj.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -37,7 +38,7 @@ public:
     // one of it saved. Null when there is none.
     InteractableObjectQXNew* InteractableItem();
     void Clear();
-    void OnWorldLoaded(WorldDataQXNew& world);
+    void OnWorldLoaded(const std::shared_ptr<WorldDataQXNew>& world);
 
     void Start() override;
 };

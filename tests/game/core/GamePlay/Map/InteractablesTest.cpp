@@ -15,6 +15,7 @@
 #include "game/core/Datas/ItemDataQXNew.h"
 #include "game/core/GamePlay/Map/InteractableObjectQXNew.h"
 #include "game/core/GamePlay/Map/InteractableTriggerQXNew.h"
+#include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
 #include "tests/game/core/Toggler/PlayedSounds.h"
 #include "tests/support/EngineFixture.h"
@@ -92,7 +93,7 @@ TEST_F(InteractablesTest, TheNearestUsableObjectIsChosenAndTheEarlierEntryWinsAT
     EXPECT_EQ(sensor->detectedObjects.size(), 1u) << "a collider without an interactable is ignored";
 }
 
-TEST_F(InteractablesTest, TheListEmptiesOnDeathAndARemovedObjectLeavesEverySensor) {
+TEST_F(InteractablesTest, TheListEmptiesOnDeathAndOnAWorldLoadAndARemovedObjectLeavesEverySensor) {
     auto& other = GameObject::Create("OtherSensor")->AddComponent<InteractableTriggerQXNew>();
     Step();
     TestInteractable& target = Make("Target", {1, 0, 0});
@@ -109,6 +110,9 @@ TEST_F(InteractablesTest, TheListEmptiesOnDeathAndARemovedObjectLeavesEverySenso
     EXPECT_FALSE(sensor->HasObject());
     Enter(door);
     EXPECT_EQ(sensor->GetNearestObject(), &door) << "overlapping again lists it again";
+    WorldLoaderQXNew::OnLoadedNewWorld().Raise();
+    EXPECT_FALSE(sensor->HasObject());
+    Enter(door);
 
     engine::DestroyImmediate(&other.gameObject());
     InteractableTriggerQXNew::OnRemoveObj().Raise(door);  // must not reach the destroyed sensor
