@@ -40,6 +40,7 @@
 #include "modules/zem/GUI/Widgets/VibrateToggler.h"
 #include "modules/zem/Inventory/InventoryBar.h"
 #include "modules/zem/Inventory/LimitedInventoryBar.h"
+#include "modules/zem/Joystick/ControlPositionJoyStick.h"
 #include "modules/zem/Joystick/Joystick.h"
 #include "modules/zem/Packages/Audio/AudioItem.h"
 #include "modules/zem/Packages/Audio/AudioManager.h"
@@ -101,6 +102,7 @@ void RegisterScreenKitTypes() {
     engine::TypeRegistry::RegisterType<TransformFollowerUI>("TransformFollowerUI");
     engine::TypeRegistry::RegisterType<BasicFP>("BasicFP");
     engine::TypeRegistry::RegisterType<GUIController>("GUIController");
+    engine::TypeRegistry::RegisterType<ControlPositionJoyStick>("ControlPositionJoyStick");
     engine::TypeRegistry::RegisterType<Joystick>("Joystick");
     engine::TypeRegistry::RegisterType<PoolObjects>("PoolObjects");
     engine::TypeRegistry::RegisterType<InventoryBar>("InventoryBar");

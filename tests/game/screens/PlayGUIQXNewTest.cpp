@@ -2,21 +2,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/ContentTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/player/Character/PlayerQXNew.h"
+#include "game/player/Input/InputKeyBind.h"
 #include "game/screens/CollectionGUINew.h"
+#include "game/screens/HUD/ActionGroupUINew.h"
+#include "game/screens/HUD/InputButtonQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
 #include "game/screens/PlayGUIQXNew.h"
 #include "game/screens/RewardGUINew.h"
 #include "game/screens/SettingGUIQXNew.h"
 #include "game/screens/SkinGUIQXNew.h"
 #include "modules/zem/GUI/GUIController.h"
+#include "modules/zem/Joystick/ControlPositionJoyStick.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -105,6 +111,50 @@ TEST_F(PlayGUITest, TheFirstLookHidesTheHintOnceAndTheSkinIconFollowsItsEvent) {
     auto avatar = std::make_shared<engine::Sprite>();
     PlayGUIQXNew::OnChangeIconChar().Raise(avatar);
     EXPECT_EQ(hud->iconChar->GetSprite(), avatar);
+}
+
+class ShippedPlayGUITest : public engine::testing::EngineWith<engine::TweenSystem> {
+protected:
+    ShippedPlayGUITest() {
+        engine::Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() /
+                                            "../../../content");
+        RegisterContentTypes();
+    }
+    ~ShippedPlayGUITest() override {
+        engine::Resources::UnloadAll();
+        engine::Application::SetContentPath({});
+    }
+};
+
+TEST_F(ShippedPlayGUITest, TheHudHasEveryPartAndItsInputButtonsNameActions) {
+    engine::LogCapture log;
+    PlayGUIQXNew* hud = GUIController::Ins()->Open<PlayGUIQXNew>();
+    ASSERT_NE(hud, nullptr);
+    Step();
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    EXPECT_TRUE(hud->pauseButton && hud->shopButton && hud->collectionButton && hud->autoAttackButton &&
+                hud->toggleAlphaButton && hud->toggleViewButton && hud->buttonLevelUp &&
+                hud->cameraTutorial && hud->iconChar && hud->potionTransform);
+    EXPECT_NE(dynamic_cast<engine::Image*>(hud->autoAttackButton->TargetGraphic()), nullptr);
+
+    const engine::GameObject& root = hud->gameObject();
+    auto* joystick = root.GetComponentInChildren<ZemExtension::ControlPositionJoyStick>(true);
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_TRUE(joystick->_mJoyStick);
+    EXPECT_NE(root.GetComponentInChildren<UITouchPanelQXNew>(true), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<ActionGroupUINew>(true), nullptr);
+
+    const std::set<std::string> actions = {
+        std::string(InputKeyBind::LeftHand), std::string(InputKeyBind::RightHand),
+        std::string(InputKeyBind::Jump),     std::string(InputKeyBind::Up),
+        std::string(InputKeyBind::Down),     std::string(InputKeyBind::Action)};
+    std::set<std::string> bound;
+    for (const InputButtonQXNew* button : root.GetComponentsInChildren<InputButtonQXNew>(true)) {
+        EXPECT_TRUE(actions.contains(button->ID)) << button->ID;
+        bound.insert(button->ID);
+    }
+    EXPECT_EQ(bound, actions);
 }
 
 }  // namespace

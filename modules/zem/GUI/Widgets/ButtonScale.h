@@ -26,6 +26,7 @@ public:
     bool IsPressedDown() const { return isPressed; }
 
     void Fields(engine::FieldVisitor& v) {
+        Button::Fields(v);  // the target graphic, interactability and colours are authored too
         v.Field("muteClickSound", muteClickSound);
         v.Field("zoomInScale", zoomInScale);
         v.Field("zoomSpeed", zoomSpeed);
