@@ -8,6 +8,8 @@
 #include "engine/data/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/Datas/ListLevelDataQXNew.h"
+#include "game/core/GamePlay/LevelNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
 #include "game/core/Managers/AppManagerQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
@@ -138,11 +140,13 @@ void GameplayManagerQXNew::RestartGame() {
         skin->Unlock();
         skin->Own("");
     }
-    // A clean run: the money held in memory would otherwise be written back on its next save.
+    // A clean run: the money and the level amounts held in memory would otherwise be written
+    // back on their next save.
     if (MoneyNew* money = MoneyNew::Ins()) {
         money->LoadMoney();
         money->UpdateMoneyText();
     }
+    if (LevelNew* level = LevelNew::Ins(); level && level->levelDataList) level->ResetProgress();
     OnRestart().Raise();
     AppManagerQXNew::Ins()->FirstPlay();
     ZemExtension::GUIController::Ins()->Close<PlayGUIQXNew>();

@@ -41,6 +41,13 @@ inline constexpr float CityStartX = 10;
 inline constexpr float FactoryStartX = 110;
 
 class BootFixture : public Publisher::testing::PublisherFixture {
+public:
+    // Whether the screen of that class is open.
+    static bool IsOpen(const char* screen) {
+        engine::GameObject* object = engine::GameObject::Find(screen);
+        return object && object->ActiveInHierarchy();
+    }
+
 protected:
     BootFixture() {
         engine.AddSystem<engine::PhysicsWorld>();
@@ -99,10 +106,6 @@ protected:
 
     PlayerQXNew& Player() const { return *gameplay->player; }
     float PlayerX() const { return Player().transform().Position().x; }
-    static bool IsOpen(const char* screen) {
-        engine::GameObject* object = engine::GameObject::Find(screen);
-        return object && object->ActiveInHierarchy();
-    }
 
     GameplayManagerQXNew* gameplay = nullptr;
 

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/services/LocalAnalytics.h"
+#include "game/core/Datas/ListLevelDataQXNew.h"
+#include "game/core/GamePlay/LevelNew.h"
 #include "game/core/GamePlay/MoneyNew.h"
 #include "game/screens/CheckPointGUIQXNew.h"
 #include "game/screens/ReviveGUIQXNew.h"
@@ -85,12 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameplayManagerTest, RestartKeepsTheOwnedSkinsAndStartsACleanRunInTheFirstWorld) {
     Boot(true);
     MoneyNew& money = gameplay->gameObject().AddComponent<MoneyNew>();
+    LevelNew& level = gameplay->gameObject().AddComponent<LevelNew>();
+    level.levelDataList = std::make_shared<ListLevelDataQXNew>();
+    for (const auto& [number, damage] : {std::pair{1, "5"}, std::pair{2, "50"}}) {
+        auto row = std::make_shared<LevelDataQXNew>();
+        row->level = number;
+        row->requiredExp = "10";
+        row->damage = damage;
+        row->maxHealth = "100";
+        level.levelDataList->Datas.push_back(row);
+    }
     StepUntil([] { return AppManagerQXNew::Ins()->IsInitialized; });
     DataManagerQXNew& data = *DataManagerQXNew::Ins();
     for (const auto& skin : data.ShopSkins->Datas) {
         if (skin->ID != "Red") skin->Own("");
     }
     data.SetCoin(40);
+    level.levelDataList->AddExp(BigMoneyNew(15));
+    ASSERT_EQ(level.CurrentLevel(), 2);
     money.AddMoney(BigMoneyNew(5000));
     Room("Datas/Rooms/City2")->Reach();
     gameplay->Go(Room("Datas/Rooms/City2"));
@@ -112,6 +126,11 @@ TEST_F(GameplayManagerTest, RestartKeepsTheOwnedSkinsAndStartsACleanRunInTheFirs
     BigMoneyNew saved(1);
     ASSERT_TRUE(saved.Load("Money"));
     EXPECT_EQ(saved.ToString(), "0") << "nothing written back";
+    level.levelDataList->Save();
+    EXPECT_EQ(level.CurrentLevel(), 1);
+    BigMoneyNew damage;
+    ASSERT_TRUE(damage.Load("player_damage"));
+    EXPECT_EQ(damage.ToString(), "5") << "the first row's, not the kept 50";
     EXPECT_FALSE(Room("Datas/Rooms/City2")->IsUnlocked());
     EXPECT_TRUE(log.Contains("Load World: city"));
     EXPECT_TRUE(log.Contains("Start play"));
