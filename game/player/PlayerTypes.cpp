@@ -25,6 +25,9 @@
 #include "game/player/Input/GameObjectActivatorNew.h"
 #include "game/player/Input/InputManagerQXNew.h"
 #include "game/player/Input/UIRaycastClickHandlerNew.h"
+#include "game/player/Map/EnvironmentForceQXNew.h"
+#include "game/player/Map/MoveObjectQXNew.h"
+#include "game/player/Map/MovingZoneQXNew.h"
 #include "game/player/SimpleCharacterController/SCharacterControllerConfigNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 
@@ -36,12 +39,15 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
     engine::TypeRegistry::RegisterType<CharacterModelQXNew>("CharacterModelQXNew");
     engine::TypeRegistry::RegisterType<CrosshairNew>("CrosshairNew");
+    engine::TypeRegistry::RegisterType<EnvironmentForceQXNew>("EnvironmentForceQXNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<ModelRendererQXNew>("ModelRendererQXNew");
+    engine::TypeRegistry::RegisterType<MoveObjectQXNew>("MoveObjectQXNew");
+    engine::TypeRegistry::RegisterType<MovingZoneQXNew>("MovingZoneQXNew");
     engine::TypeRegistry::RegisterType<ParticlePlayerQXNew>("ParticlePlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerEffectorQXNew>("PlayerEffectorQXNew");
     engine::TypeRegistry::RegisterType<PlayerIKQXNew>("PlayerIKQXNew");
