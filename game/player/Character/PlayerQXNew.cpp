@@ -21,3 +21,28 @@ void PlayerQXNew::SetPosition(const engine::Transform& point, bool /*refocus: th
     engine::Log::Info("Set position");
     mover->SetPosition(point.Position(), point.Rotation());
 }
+
+engine::Event<>& PlayerQXNew::OnMove() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& PlayerQXNew::OnHitTrapGround() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<bool>& PlayerQXNew::OnBoostDamage() {
+    static engine::Event<bool> event;
+    return event;
+}
+
+engine::Event<bool>& PlayerQXNew::OnBoostSpeed() {
+    static engine::Event<bool> event;
+    return event;
+}
+
+engine::Event<bool>& PlayerQXNew::OnBoostDefense() {
+    static engine::Event<bool> event;
+    return event;
+}

@@ -24,6 +24,8 @@ public:
     bool IsAlive = true;
     bool IsSpeedUp = false;
     bool isCrouching = false;
+    bool DoubleJumpOn = false;
+    bool IsShielded = false;
 
     engine::Event<bool> OnDie;      // whether a revive is offered
     engine::Event<float> OnLanded;  // the fall speed
@@ -38,12 +40,20 @@ public:
     // (maximum health, damage) of a new level, and at start.
     static engine::Event<const BigMoneyNew&, const BigMoneyNew&>& OnChangeStats();
     static engine::Event<bool>& OnBoostEXP();  // the experience boost starts or ends
+    static engine::Event<>& OnMove();
+    static engine::Event<>& OnHitTrapGround();
+    static engine::Event<bool>& OnBoostDamage();
+    static engine::Event<bool>& OnBoostSpeed();
+    static engine::Event<bool>& OnBoostDefense();
 
     // Places the player at the point's position and facing through the motor.
     void SetPosition(const engine::Transform& point, bool refocus);
     void ReviveNew() { IsAlive = true; }
     // Re-reads what the player keeps from saved data; nothing is kept yet.
     void UpdateData() {}
+    // Only the switches for now; the shield model and the faster motor come with the full player.
+    void ToggleShield(bool on) { IsShielded = on; }
+    void SetSpeedUp(bool on) { IsSpeedUp = on; }
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("graphic", graphic);
