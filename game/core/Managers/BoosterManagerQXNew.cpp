@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GamePlay/LevelNew.h"
+#include "game/core/GamePlay/Map/CheckPointQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
 #include "game/core/Managers/GameplayManagerQXNew.h"
@@ -36,6 +37,8 @@ engine::Event<BoosterQXNew&, bool>& BoosterManagerQXNew::OnUpdateBoosterState() 
 }
 
 void BoosterManagerQXNew::Start() {
+    CheckPointQXNew::OnReachRoom().Subscribe(
+        *this, [this](const std::shared_ptr<RoomDataQXNew>& room) { OnReachRoom(room); });
     PlayerQXNew::OnMove().Subscribe(*this, [this] { OnPlayerMoving(); });
     fallHelpCaller.SetTimeDelay(Remote().TimeDelayShowFlyVehicle);
     WorldLoaderQXNew::OnLoadedNewWorld().Subscribe(*this, [this] { ResetBlockCount(); });

@@ -14,6 +14,7 @@
 #include "game/core/Datas/ShieldBoosterQXNew.h"
 #include "game/core/Datas/SpeedBoosterQXNew.h"
 #include "game/core/GamePlay/LevelNew.h"
+#include "game/core/GamePlay/Map/CheckPointQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/GameplayManagerQXNew.h"
 #include "game/core/Managers/RewardManagerNew.h"
@@ -73,7 +74,7 @@ TEST_F(BoosterManagerTest, TheShieldIsOfferedAtTheListedDeathCountsOncePerDeathA
     check();  // again before another death
     die(3);
     check();  // fifth death
-    boosters.OnReachRoom(nullptr);
+    CheckPointQXNew::OnReachRoom().Raise(nullptr);
     die(1);
     check();  // the first death in the new room
     die(1);
