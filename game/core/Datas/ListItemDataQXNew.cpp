@@ -15,6 +15,14 @@ std::shared_ptr<ItemDataQXNew> ListItemDataQXNew::HoldingData() const {
     return id.empty() ? nullptr : GetData(id);
 }
 
+std::vector<std::shared_ptr<ItemDataQXNew>> ListItemDataQXNew::OwnedItems() const {
+    std::vector<std::shared_ptr<ItemDataQXNew>> owned;
+    for (const auto& item : Datas) {
+        if (item && item->Quantity() > 0) owned.push_back(item);
+    }
+    return owned;
+}
+
 bool ListItemDataQXNew::Owned(const ItemDataQXNew& item) const {
     for (const auto& owned : OwnedItems()) {
         if (owned->HasSameID(item)) return true;

@@ -1,9 +1,9 @@
 #pragma once
 // Every item of the game, and the saved ID of the one in hand.
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/Datas/ItemDataQXNew.h"
 #include "modules/zem/Datas/ListBaseData.h"
@@ -17,12 +17,9 @@ public:
     // Null when nothing is in hand or the ID is not in the list.
     std::shared_ptr<ItemDataQXNew> HoldingData() const;
 
-    // The items with a saved count above 0, in list order, read as the sequence is walked
-    // (an unlimited item with no count is not among them).
-    auto OwnedItems() const {
-        return std::views::filter(
-            Datas, [](const std::shared_ptr<ItemDataQXNew>& item) { return item && item->Quantity() > 0; });
-    }
+    // The items with a saved count above 0, in list order (an unlimited item with no count
+    // is not among them).
+    std::vector<std::shared_ptr<ItemDataQXNew>> OwnedItems() const;
     bool Owned(const ItemDataQXNew& item) const;
     std::shared_ptr<ItemDataQXNew> GetOwnedItem() const;  // null when none is owned
 };

@@ -1,12 +1,10 @@
 #include "game/core/Datas/ListWorldDataQXNew.h"
 
-#include <ranges>
-
 #include "engine/data/Prefs.h"
 
 std::shared_ptr<WorldDataQXNew> ListWorldDataQXNew::GetLastUnlockedWorld() const {
-    for (const auto& world : Datas | std::views::reverse) {
-        if (world && world->IsUnlocked()) return world;
+    for (auto world = Datas.rbegin(); world != Datas.rend(); ++world) {
+        if (*world && (*world)->IsUnlocked()) return *world;
     }
     return First();
 }
@@ -51,9 +49,10 @@ std::vector<std::shared_ptr<RoomDataQXNew>> ListWorldDataQXNew::AllRooms() const
 
 void ListWorldDataQXNew::CheckUnlockRoom() {
     bool reachedLater = false;
-    for (const auto& world : Datas | std::views::reverse) {
-        if (!world) continue;
-        for (const auto& room : world->Datas | std::views::reverse) {
+    for (auto world = Datas.rbegin(); world != Datas.rend(); ++world) {
+        if (!*world) continue;
+        for (auto entry = (*world)->Datas.rbegin(); entry != (*world)->Datas.rend(); ++entry) {
+            const std::shared_ptr<RoomDataQXNew>& room = *entry;
             if (!room) continue;
             if (room->IsUnlocked())
                 reachedLater = true;

@@ -1,7 +1,5 @@
 #include "game/core/GamePlay/Map/CheckPointManagerQXNew.h"
 
-#include <ranges>
-
 #include "engine/core/EngineError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,8 +25,8 @@ void CheckPointManagerQXNew::OnReachRoom(const std::shared_ptr<RoomDataQXNew>& r
 }
 
 CheckPointQXNew& CheckPointManagerQXNew::GetCurrentRoom() const {
-    for (const engine::Ref<CheckPointQXNew>& room : rooms | std::views::reverse) {
-        if (room->IsReached()) return *room;
+    for (auto room = rooms.rbegin(); room != rooms.rend(); ++room) {
+        if ((*room)->IsReached()) return **room;
     }
     return First();
 }
