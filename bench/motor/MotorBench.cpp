@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
+#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ void AddBox(Vector3 centre, Vector3 size, int layer) {
 }
 
 std::shared_ptr<SCharacter::SCharacterControllerConfigNew> MakeConfig() {
-    auto config = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
+    auto config = game_testing::WalkingMotorSettings();
     config->CanClimbLadder = true;
-    config->Gravity = 20;
-    config->MinFallVelocity = -30;
-    config->EdgeFallFactor = 40;
-    config->NoSlipDistance = 0.25f;
-    config->EnvReduceSpeed = 5;
-    config->ClimbLadderUpSpeed = 3;
     config->GroundCast = {LayerMask::Of(0), 0.2f, {0, 0, 0}, {0, -1, 0}};
     config->LadderCast = {LayerMask::Of(kLadderLayer), 0.3f, {0, 1, 0}, {0, 0, 1}};
     config->ClimbConfig.Layer = LayerMask::Of(0);

@@ -13,6 +13,7 @@
 #include "game/player/Map/EnvironmentForceQXNew.h"
 #include "game/player/Map/MoveObjectQXNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
+#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ void AddWindWithMotor(int i) {
     character->transform().SetPosition(centre - Vector3{0, 1, 0});
     character->AddComponent<CharacterController>().SetCenter({0, 1, 0});
     auto& motor = character->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-    motor.configs = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
-    motor.configs->Gravity = 20;
-    motor.configs->MinFallVelocity = -30;
-    motor.configs->EdgeFallFactor = 40;
-    motor.configs->NoSlipDistance = 0.25f;
-    motor.configs->EnvReduceSpeed = 5;
-    motor.configs->ClimbLadderUpSpeed = 3;
+    motor.configs = game_testing::WalkingMotorSettings();
     character->SetActive(true);
 }
 

@@ -23,6 +23,7 @@
 #include "game/core/Managers/GameplayManagerQXNew.h"
 #include "game/core/Managers/WorldLoaderQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
+#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -93,13 +94,7 @@ struct LoadScene {
         engine::GameObject* player = engine::GameObject::Create("Player", &boot->transform());
         player->AddComponent<engine::CharacterController>().SetCenter({0, 1, 0});
         auto& motor = player->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-        motor.configs = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
-        motor.configs->Gravity = 20;
-        motor.configs->MinFallVelocity = -30;
-        motor.configs->EdgeFallFactor = 40;
-        motor.configs->NoSlipDistance = 0.25f;
-        motor.configs->EnvReduceSpeed = 5;
-        motor.configs->ClimbLadderUpSpeed = 3;
+        motor.configs = game_testing::WalkingMotorSettings();
         auto& playerQX = player->AddComponent<PlayerQXNew>();
         playerQX.mover = &motor;
         playerQX.graphic = &player->AddComponent<CharacterGraphicQXNew>();

@@ -12,6 +12,7 @@
 #include "game/player/Character/PlayerIKQXNew.h"
 #include "game/player/Character/WeaponControllerNew.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -22,15 +23,8 @@ protected:
     PlayerEffectorTest() {
         GameObject* go = GameObject::Create("Player");
         go->SetActive(false);
-        auto config = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
-        config->Gravity = 20;
-        config->MinFallVelocity = -30;
-        config->EdgeFallFactor = 40;
-        config->NoSlipDistance = 0.25f;
-        config->EnvReduceSpeed = 5;
-        config->ClimbLadderUpSpeed = 3;
         motor = &go->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-        motor->configs = config;
+        motor->configs = game_testing::WalkingMotorSettings();
         motor->normalHeight = 2;
         motor->crouchHeight = 1;
         player = &go->AddComponent<PlayerQXNew>();

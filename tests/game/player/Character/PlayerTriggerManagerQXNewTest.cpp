@@ -19,6 +19,7 @@
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/Character/PlayerTriggerManagerQXNew.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ protected:
         auto& capsule = go->AddComponent<engine::CharacterController>();
         capsule.SetCenter({0, 1, 0});
         auto& motor = go->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-        motor.configs = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
-        motor.configs->Gravity = 20;
-        motor.configs->MinFallVelocity = -30;
-        motor.configs->EdgeFallFactor = 40;
-        motor.configs->NoSlipDistance = 0.25f;
-        motor.configs->EnvReduceSpeed = 5;
-        motor.configs->ClimbLadderUpSpeed = 3;
+        motor.configs = game_testing::WalkingMotorSettings();
         auto& player = go->AddComponent<PlayerQXNew>();
         player.mover = &motor;
         dispatcher = &go->AddComponent<PlayerTriggerManagerQXNew>();

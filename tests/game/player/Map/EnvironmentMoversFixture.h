@@ -14,6 +14,7 @@
 #include "game/player/Character/PlayerQXNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MotorSettings.h"
 
 class EnvironmentMoversTest : public engine::testing::EngineWith<engine::PhysicsWorld, engine::TweenSystem> {
 protected:
@@ -30,13 +31,8 @@ protected:
         go->SetActive(false);
         go->AddComponent<engine::CharacterController>().SetCenter({0, 1, 0});
         motor = &go->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-        motor->configs = std::make_shared<SCharacter::SCharacterControllerConfigNew>();
-        motor->configs->Gravity = 20;
-        motor->configs->MinFallVelocity = -30;
-        motor->configs->EdgeFallFactor = 40;
-        motor->configs->NoSlipDistance = 0.25f;
+        motor->configs = game_testing::WalkingMotorSettings();
         motor->configs->EnvReduceSpeed = 0;
-        motor->configs->ClimbLadderUpSpeed = 3;
         auto& player = go->AddComponent<PlayerQXNew>();
         player.mover = motor;
         manager->player = &player;

@@ -21,6 +21,7 @@
 #include "game/core/GamePlay/Map/IEnvForceGround.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MotorSettings.h"
 
 namespace SCharacter {
 namespace {
@@ -60,14 +61,10 @@ public:
 };
 
 std::shared_ptr<SCharacterControllerConfigNew> MakeConfig() {
-    auto config = std::make_shared<SCharacterControllerConfigNew>();
+    // Its no-slip distance of 0.25 is past the ground point's offset on a 20-degree slope.
+    auto config = game_testing::WalkingMotorSettings();
     config->CanClimbLadder = true;
     config->Gravity = kGravity;
-    config->MinFallVelocity = -30;
-    config->EdgeFallFactor = 40;
-    config->NoSlipDistance = 0.25f;  // past the ground point's offset on a 20-degree slope
-    config->EnvReduceSpeed = 5;
-    config->ClimbLadderUpSpeed = 3;
     config->GroundCast.Layer = engine::LayerMask::Of(0) | engine::LayerMask::Of(kLedgeLayer);
     config->GroundCast.Distance = 0.2f;
     config->GroundCast.Direction = {0, -1, 0};
