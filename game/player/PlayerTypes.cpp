@@ -24,6 +24,7 @@
 #include "game/player/Input/GameInputNew.h"
 #include "game/player/Input/GameObjectActivatorNew.h"
 #include "game/player/Input/InputManagerQXNew.h"
+#include "game/player/Input/KeyboardMoveQXNew.h"
 #include "game/player/Input/UIRaycastClickHandlerNew.h"
 #include "game/player/Map/EnvironmentForceQXNew.h"
 #include "game/player/Map/MoveObjectQXNew.h"
@@ -45,6 +46,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
+    engine::TypeRegistry::RegisterType<KeyboardMoveQXNew>("KeyboardMoveQXNew");
     engine::TypeRegistry::RegisterType<ModelRendererQXNew>("ModelRendererQXNew");
     engine::TypeRegistry::RegisterType<MoveObjectQXNew>("MoveObjectQXNew");
     engine::TypeRegistry::RegisterType<MovingZoneQXNew>("MovingZoneQXNew");
