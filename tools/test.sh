@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks formatting and include layers, builds both presets (plain and sanitized) and runs every
-# test on each, then runs each fuzz target briefly and each benchmark briefly.
+# test on each, regenerates the worlds into a temporary folder and compares them with content/,
+# then runs each fuzz target briefly and each benchmark briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,15 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+echo "== generated worlds match their descriptions"
+generated=$(mktemp -d)
+trap 'rm -rf "$generated"' EXIT
+build/default/app/worldgen/worldgen "$generated" content/src/world*.json >/dev/null
+(cd "$generated" && find . -type f | sort) | while read -r file; do
+  cmp "$generated/$file" "content/$file" || { echo "$file is out of date: run app/worldgen again"; exit 1; }
+done
+diff -r "$generated/Resources/Datas/Worlds" content/Resources/Datas/Worlds
 
 echo "== fuzz targets (20 s each)"
 tools/fuzz.sh 20
