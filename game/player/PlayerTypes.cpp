@@ -26,6 +26,12 @@
 #include "game/player/Input/InputManagerQXNew.h"
 #include "game/player/Input/KeyboardMoveQXNew.h"
 #include "game/player/Input/UIRaycastClickHandlerNew.h"
+#include "game/player/Item/BackPackQXNew.h"
+#include "game/player/Item/ItemAttachmentQXNew.h"
+#include "game/player/Item/ItemHolderQXNew.h"
+#include "game/player/Item/ItemIconQXNew.h"
+#include "game/player/Item/ItemQXNew.h"
+#include "game/player/Item/StorageManagerQXNew.h"
 #include "game/player/Map/EnvironmentForceQXNew.h"
 #include "game/player/Map/MoveObjectQXNew.h"
 #include "game/player/Map/MovingZoneQXNew.h"
@@ -34,6 +40,7 @@
 
 void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<AnimationSoundPlayerQXNew>("AnimationSoundPlayerQXNew");
+    engine::TypeRegistry::RegisterType<BackPackQXNew>("BackPackQXNew");
     engine::TypeRegistry::RegisterType<CameraPreviewPointQXNew>("CameraPreviewPointQXNew");
     engine::TypeRegistry::RegisterType<CameraRayNew>("CameraRayNew");
     engine::TypeRegistry::RegisterType<CharacterAnimatorQXNew>("CharacterAnimatorQXNew");
@@ -46,6 +53,10 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
+    engine::TypeRegistry::RegisterType<ItemAttachmentQXNew>("ItemAttachmentQXNew");
+    engine::TypeRegistry::RegisterType<ItemHolderQXNew>("ItemHolderQXNew");
+    engine::TypeRegistry::RegisterType<ItemIconQXNew>("ItemIconQXNew");
+    engine::TypeRegistry::RegisterType<ItemQXNew>("ItemQXNew");
     engine::TypeRegistry::RegisterType<KeyboardMoveQXNew>("KeyboardMoveQXNew");
     engine::TypeRegistry::RegisterType<ModelRendererQXNew>("ModelRendererQXNew");
     engine::TypeRegistry::RegisterType<MoveObjectQXNew>("MoveObjectQXNew");
@@ -61,6 +72,7 @@ void RegisterPlayerTypes() {
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
         "SimpleCharacterControllerNew");
+    engine::TypeRegistry::RegisterType<StorageManagerQXNew>("StorageManagerQXNew");
     engine::TypeRegistry::RegisterType<UIRaycastClickHandlerNew>("UIRaycastClickHandlerNew");
     engine::TypeRegistry::RegisterType<VirtualCameraControllerQXNew>("VirtualCameraControllerQXNew");
     engine::TypeRegistry::RegisterType<WeaponControllerNew>("WeaponControllerNew");
