@@ -58,6 +58,8 @@
 #include "game/core/GamePlay/LevelNew.h"
 #include "game/core/GamePlay/Map/CheckPointManagerQXNew.h"
 #include "game/core/GamePlay/Map/CheckPointQXNew.h"
+#include "game/core/GamePlay/Map/ChestItemQXNew.h"
+#include "game/core/GamePlay/Map/ChestQXNew.h"
 #include "game/core/GamePlay/Map/EnvForceGroundNew.h"
 #include "game/core/GamePlay/Map/InteractableTriggerQXNew.h"
 #include "game/core/GamePlay/Map/PlayerTriggerAreaQXNew.h"
@@ -95,6 +97,8 @@ void RegisterGameCoreTypes() {
     engine::TypeRegistry::RegisterType<ChainTransformTogglerNew>("ChainTransformTogglerNew");
     engine::TypeRegistry::RegisterType<CheckPointManagerQXNew>("CheckPointManagerQXNew");
     engine::TypeRegistry::RegisterType<CheckPointQXNew>("CheckPointQXNew");
+    engine::TypeRegistry::RegisterType<ChestItemQXNew>("ChestItemQXNew");
+    engine::TypeRegistry::RegisterType<ChestQXNew>("ChestQXNew");
     engine::TypeRegistry::RegisterType<ClickButtonTutorialNew>("ClickButtonTutorialNew");
     engine::TypeRegistry::RegisterType<DataManagerQXNew>("DataManagerQXNew");
     engine::TypeRegistry::RegisterType<DisolveEffectNew>("DisolveEffectNew");

@@ -1,0 +1,5 @@
+#include "game/core/GamePlay/Map/ChestItemQXNew.h"
+
+void ChestItemQXNew::Start() {
+    if (autoActivate) Activate();
+}
