@@ -12,6 +12,7 @@
 #include "game/player/Character/HatManagerQXNew.h"
 #include "game/player/Character/ModelRendererQXNew.h"
 #include "game/player/Character/ParticlePlayerQXNew.h"
+#include "game/player/Character/PlayerConfigQXNew.h"
 #include "game/player/Character/PlayerEffectorQXNew.h"
 #include "game/player/Character/PlayerIKQXNew.h"
 #include "game/player/Character/PlayerQXNew.h"
@@ -62,6 +63,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<MoveObjectQXNew>("MoveObjectQXNew");
     engine::TypeRegistry::RegisterType<MovingZoneQXNew>("MovingZoneQXNew");
     engine::TypeRegistry::RegisterType<ParticlePlayerQXNew>("ParticlePlayerQXNew");
+    engine::TypeRegistry::RegisterType<PlayerConfigQXNew>("PlayerConfigQXNew");
     engine::TypeRegistry::RegisterType<PlayerEffectorQXNew>("PlayerEffectorQXNew");
     engine::TypeRegistry::RegisterType<PlayerIKQXNew>("PlayerIKQXNew");
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");

@@ -1,63 +1,175 @@
 #pragma once
-// The one player. For now the parts and switches that the course of play and the world loader
-// use: activation, life, the death event, the teleport and the revive; input, actions and
-// damage come with the full player.
+// The one player: ties its parts together (motor, visual root, camera rig, sensor, health...)
+// and runs the character's frame: selection, camera rig, motor flags, input, ground tests,
+// movement and the animation state. A template missing a part logs an error naming it and the
+// player then stays still.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "game/core/Datas/SkinDataQXNew.h"
+#include "game/core/GamePlay/Attackable/EffectorControllerNew.h"
 #include "game/core/GamePlay/BigMoneyNew.h"
+#include "game/core/GamePlay/EventVariableQXNew.h"
+#include "game/core/GamePlay/HealthNew.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
+#include "game/player/Character/PlayerConfigQXNew.h"
+#include "game/player/Character/PlayerSoundConfigQXNew.h"
+#include "game/player/Character/PlayerTriggerManagerQXNew.h"
+#include "game/player/Character/RotatorQXNew.h"
+#include "game/player/Character/WeaponControllerNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
+#include "modules/zem/Common/DelayCaller.h"
+
+class IGroundObjectQXNew;
+class InteractableTriggerQXNew;
 
 class PlayerQXNew : public engine::Behaviour {
 public:
+    std::shared_ptr<PlayerConfigQXNew> configs;
+    std::shared_ptr<PlayerSoundConfigQXNew> soundConfigs;
+    engine::Ref<engine::Camera> _mcamera;  // its yaw turns move input into world directions
     engine::Ref<CharacterGraphicQXNew> graphic;
+    engine::Ref<engine::GameObject> shield;  // shown while invincible
+    bool isTPS = true;
     engine::Ref<SCharacter::SimpleCharacterControllerNew> mover;
+    engine::Ref<RotatorQXNew> rotator;
+    engine::Ref<PlayerTriggerManagerQXNew> triggerManager;
     engine::Ref<GrabPackNew> grabPack;
+    int maxAttackComb = 1;
+    float comboBufferTime = 0;   // seconds within which a further attack continues the combo
+    float actionBufferTime = 0;  // seconds a pressed action keeps being retried
+    std::vector<engine::Ref<engine::ParticleSystem>> attackParticles;  // one per combo step
+    ZemExtension::DelayCaller delayFullComb;                           // the action gate
+    engine::Ref<WeaponControllerNew> weapon;
+    engine::Ref<HealthNew> health;
+    engine::Ref<EffectorControllerNew> effector;
+    bool autoAttack = false;  // act on the nearest interactable while standing still
+    engine::Ref<engine::ParticleSystem> boostSpeedParticle;
+    engine::Ref<engine::ParticleSystem> boostDamageParticle;
+    engine::Ref<engine::ParticleSystem> boostDefenseParticle;
+    engine::Ref<engine::ParticleSystem> boostEXPParticle;
 
+    float flyVelocity = 0;
+    float targetFlyVelocity = 0;
+    float moveMagnitude = 0;
+    bool isCrouching = false;
+    engine::Ref<engine::Component> standingGround;  // implements IGroundObjectQXNew
+    engine::Ref<InteractableTriggerQXNew> attacker;
+    EventVariableQXNew<int> jumpCountVar;  // jumps since the last landing
+
+    bool HighJumpOn = false;
+    bool IsSpeedUp = false;
+    bool DoubleJumpOn = false;
     bool IsActivated = false;  // movement and actions allowed
     bool IsAlive = true;
-    bool IsSpeedUp = false;
-    bool isCrouching = false;
-    bool DoubleJumpOn = false;
-    bool IsShielded = false;
 
-    engine::Event<bool> OnDie;      // whether a revive is offered
     engine::Event<float> OnLanded;  // the fall speed
-    // Asked by the HUD's button: flips auto-attack and answers the new state.
-    inline static std::function<bool()> OnAutoAttack;
-    static engine::Event<>& OnDead();
+
+    static engine::Event<>& OnMove();
+    static engine::Event<>& OnJump();
+    static engine::Event<int>& OnUpdateJumpCount();
+    static engine::Event<>& OnHitTrapGround();
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("configs", configs);
+        v.Field("soundConfigs", soundConfigs);
+        v.Field("_mcamera", _mcamera);
+        v.Field("graphic", graphic);
+        v.Field("shield", shield);
+        v.Field("isTPS", isTPS);
+        v.Field("mover", mover);
+        v.Field("rotator", rotator);
+        v.Field("triggerManager", triggerManager);
+        v.Field("grabPack", grabPack);
+        v.Field("maxAttackComb", maxAttackComb);
+        v.Field("comboBufferTime", comboBufferTime);
+        v.Field("actionBufferTime", actionBufferTime);
+        v.Field("attackParticles", attackParticles);
+        v.Field("delayFullComb", delayFullComb);
+        v.Field("weapon", weapon);
+        v.Field("health", health);
+        v.Field("effector", effector);
+        v.Field("autoAttack", autoAttack);
+        v.Field("boostSpeedParticle", boostSpeedParticle);
+        v.Field("boostDamageParticle", boostDamageParticle);
+        v.Field("boostDefenseParticle", boostDefenseParticle);
+        v.Field("boostEXPParticle", boostEXPParticle);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
     // On a flying vehicle (the jetpack).
     bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
     bool IsGrounded() const { return (mover && mover->isGrounded()) || IsFlying(); }
+    int JumpCount() const { return jumpCountVar.Value(); }
+    int maxJumpCount() const { return DoubleJumpOn ? 2 : 1; }
+    float targetMoveSpeed() const;
+    float SpeedPercent() const;
 
+    void Jump();
+    void SetCrouch(bool crouch);
+    void ToggleCrouch() { SetCrouch(!isCrouching); }
+    // Teleports through the motor; a running rope swing ends first.
+    void SetPosition(const engine::Transform& point, bool refocus);
+    void SetSpeedUp(bool isSpeedUp);
+    // Swings to the far side of the rope point, stopping short of an obstacle on the way.
+    engine::Routine RopeSwing(engine::Vector3 targetPos);
+
+    void OnChangeMovementInput(engine::Vector2 input);
+    void UpdateRotateInput(engine::Vector2 input);
+    void EnterGround(const engine::RaycastHit& hit, float minFallVelocity);
+    void StartClimb();
+    void EndClimb();
+    void ChangeSkin(const SkinDataQXNew& skin);
+
+    // Actions, damage and life
+    bool IsInvincible = false;
+    engine::Event<bool> OnDie;  // whether a revive is offered
+    // Asked by the HUD's button: flips auto-attack and answers the new state.
+    inline static std::function<bool()> OnAutoAttack;
+    static engine::Event<>& OnDead();
     // (maximum health, damage) of a new level, and at start.
     static engine::Event<const BigMoneyNew&, const BigMoneyNew&>& OnChangeStats();
     static engine::Event<bool>& OnBoostEXP();  // the experience boost starts or ends
-    static engine::Event<>& OnMove();
-    static engine::Event<>& OnHitTrapGround();
     static engine::Event<bool>& OnBoostDamage();
     static engine::Event<bool>& OnBoostSpeed();
     static engine::Event<bool>& OnBoostDefense();
-
-    // Places the player at the point's position and facing through the motor.
-    void SetPosition(const engine::Transform& point, bool refocus);
     void ReviveNew() { IsAlive = true; }
     // Re-reads what the player keeps from saved data; nothing is kept yet.
     void UpdateData() {}
-    // Only the switches for now; the shield model and the faster motor come with the full player.
-    void ToggleShield(bool on) { IsShielded = on; }
-    void SetSpeedUp(bool on) { IsSpeedUp = on; }
+    void ToggleShield(bool on) { IsInvincible = on; }
 
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("graphic", graphic);
-        v.Field("mover", mover);
-        v.Field("grabPack", grabPack);
-    }
+private:
+    bool HasEveryPart() const;
+    bool IsCarryingNormal() const { return true; }  // nothing two-handed is carried yet
+    bool IsDoingAction() const;
+    CharacterAnimatorQXNew* Animator() const;
+    void SelectInteractable();
+    void ReadActionInput();
+    void UpdateFlyVelocity();
+    void CheckDeadGround();
+    void CheckStandingGround();
+    void UpdateAnimationState();
+    void RefreshAnimatorSpeed();
+    void PlayRandom(const PlayerSoundConfigQXNew::Clips& clips) const;
+    engine::Routine PlayLevelSounds();
+    bool CapsuleCastToPoint(const engine::CharacterController& controller, engine::Vector3 targetPoint,
+                            engine::RaycastHit& hit, engine::LayerMask layerMask) const;
+
+    bool partsMissing_ = false;
+    engine::Tween ropeTween_;
 };

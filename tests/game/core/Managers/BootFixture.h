@@ -21,6 +21,7 @@
 #include "engine/data/SceneFiles.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GamePlay/Map/InteractableTriggerQXNew.h"
 #include "game/core/Managers/AppManagerQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
@@ -124,9 +125,15 @@ private:
         auto& motor = object->AddComponent<SCharacter::SimpleCharacterControllerNew>();
         motor.configs = engine::Resources::Load<SCharacter::SCharacterControllerConfigNew>("Player/Motor");
         PlayerQXNew& player = object->AddComponent<PlayerQXNew>();
+        player.configs = std::make_shared<PlayerConfigQXNew>();
         player.mover = &motor;
         player.graphic = &object->AddComponent<CharacterGraphicQXNew>();
         player.grabPack = &object->AddComponent<GrabPackNew>();
+        player._mcamera =
+            &engine::GameObject::Create("Camera", &object->transform())->AddComponent<engine::Camera>();
+        player.rotator =
+            &engine::GameObject::Create("Rotator", &object->transform())->AddComponent<RotatorQXNew>();
+        engine::GameObject::Create("Sensor", &object->transform())->AddComponent<InteractableTriggerQXNew>();
         object->SetActive(true);
         return player;
     }
