@@ -50,9 +50,10 @@ void PathTween::Announce(int reached, bool backwards) {
     const int step = backwards ? -1 : 1;
     current_ = reached;
     for (;; index += step) {
-        if (!(fromClosing && index == 0) && onWaypointChange) {
+        const TweenExtras* extras = FindExtras();
+        if (!(fromClosing && index == 0) && extras && extras->onWaypointChange) {
             const int reported = index == closingIndex_ ? 0 : index;
-            Fire([this, reported] { onWaypointChange(reported); }, "tween OnWaypointChange");
+            Fire([extras, reported] { extras->onWaypointChange(reported); }, "tween OnWaypointChange");
         }
         if (index == reached || !IsActive()) break;
     }

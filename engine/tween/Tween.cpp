@@ -27,14 +27,16 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 Tween& Tween::SetId(std::string id) {
     return Edit([&](TweenCore& c) {
-        c.id = std::move(id);
-        c.objectId = {};
+        TweenExtras& x = c.Extras();
+        x.id = std::move(id);
+        x.objectId = {};
     });
 }
 Tween& Tween::SetId(const Object& id) {
     return Edit([&](TweenCore& c) {
-        c.id.clear();
-        c.objectId = id.Handle();
+        TweenExtras& x = c.Extras();
+        x.id.clear();
+        x.objectId = id.Handle();
     });
 }
 Tween& Tween::SetTarget(const Object& target) {
@@ -51,22 +53,22 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    return Edit([&](TweenCore& c) { c.onStart = std::move(callback); });
+    return Edit([&](TweenCore& c) { c.Extras().onStart = std::move(callback); });
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     return Edit([&](TweenCore& c) { c.onUpdate = std::move(callback); });
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    return Edit([&](TweenCore& c) { c.onStepComplete = std::move(callback); });
+    return Edit([&](TweenCore& c) { c.Extras().onStepComplete = std::move(callback); });
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    return Edit([&](TweenCore& c) { c.onComplete = std::move(callback); });
+    return Edit([&](TweenCore& c) { c.Extras().onComplete = std::move(callback); });
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
-    return Edit([&](TweenCore& c) { c.onKill = std::move(callback); });
+    return Edit([&](TweenCore& c) { c.Extras().onKill = std::move(callback); });
 }
 Tween& Tween::OnWaypointChange(std::function<void(int)> callback) {
-    return Edit([&](TweenCore& c) { c.onWaypointChange = std::move(callback); });
+    return Edit([&](TweenCore& c) { c.Extras().onWaypointChange = std::move(callback); });
 }
 
 void Tween::Play() {

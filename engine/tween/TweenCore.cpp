@@ -31,13 +31,13 @@ void TweenCore::Start() {
     }
     const double loopLength = duration;
     loopsPerSecond_ = loopLength > 0 ? 1 / loopLength : 0;
-    Fire(onStart, "tween OnStart");
+    Fire(&TweenExtras::onStart, "tween OnStart");
 }
 
 inline void TweenCore::ApplyAt(int loop, float progress, Object* liveTarget) {
     const bool backwards = loopType == LoopType::Yoyo && loop % 2 != 0;
     const float t = backwards ? 1 - progress : progress;
-    Apply(customEase_ ? customEase_(t) : curve_(t), loop, backwards, liveTarget);
+    Apply(customEased_ ? extras_->customEase(t) : curve_(t), loop, backwards, liveTarget);
 }
 
 inline bool TweenCore::Render(double position, Object* liveTarget) {
@@ -71,10 +71,10 @@ bool TweenCore::RenderAcrossLoops(double position, Object* liveTarget) {
         ++completedLoops_;
         if (completedLoops_ == lastLoop + 1) {
             Fire(onUpdate, "tween OnUpdate");
-            Fire(onStepComplete, "tween OnStepComplete");
+            Fire(&TweenExtras::onStepComplete, "tween OnStepComplete");
             return true;
         }
-        Fire(onStepComplete, "tween OnStepComplete");
+        Fire(&TweenExtras::onStepComplete, "tween OnStepComplete");
         if (!active_) return false;
     }
     if (loopLength <= 0) {  // an endless zero-length tween holds its end
@@ -106,7 +106,7 @@ void TweenCore::Advance(double dt) {
 
 void TweenCore::Finish() {
     completed_ = true;
-    Fire(onComplete, "tween OnComplete");
+    Fire(&TweenExtras::onComplete, "tween OnComplete");
     Kill();
 }
 
@@ -123,14 +123,14 @@ void TweenCore::Complete() {
     ApplyAt(lastLoop, 1, liveTarget);
     completedLoops_ = lastLoop + 1;
     Fire(onUpdate, "tween OnUpdate");
-    Fire(onStepComplete, "tween OnStepComplete");
+    Fire(&TweenExtras::onStepComplete, "tween OnStepComplete");
     if (active_) Finish();
 }
 
 void TweenCore::End(bool runOnKill) {
     if (!active_) return;
     active_ = false;
-    if (runOnKill) Fire(onKill, "tween OnKill");
+    if (runOnKill) Fire(&TweenExtras::onKill, "tween OnKill");
     Ended(!runOnKill);
 }
 
@@ -153,7 +153,7 @@ void TweenCore::SeekInSequence(double local) {
     if (Render(local - delay, liveTarget)) {
         doneInSequence_ = true;
         completed_ = true;
-        Fire(onComplete, "tween OnComplete");
+        Fire(&TweenExtras::onComplete, "tween OnComplete");
     }
 }
 

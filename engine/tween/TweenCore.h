@@ -6,6 +6,7 @@
 // A shortcut for another property wraps Tweens::To (see Tweens.h); a new kind of motion
 // derives from this class, writes its value in Apply() and is started with Tweens::Start.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,17 @@ enum class TweenUpdate {
     PhysicsStep,  // advanced in each physics step by the step length
 };
 
+// What a tween seldom reads: its id and the callbacks of its loop ends, start and end. Kept
+// out of TweenCore so that the state an update reads lies in a few cache lines next to the
+// kind's own data: with many tweens, that footprint decides whether an update stays in cache.
+struct TweenExtras {
+    std::string id;
+    ObjectHandle objectId;
+    EaseFunction customEase;
+    std::function<void()> onStepComplete, onStart, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
+};
+
 class TweenCore {
     // The clock, first in memory with the options read every frame.
     double elapsed_ = 0;
@@ -38,7 +50,7 @@ class TweenCore {
     bool completed_ = false;
     bool inSequence_ = false;
     bool doneInSequence_ = false;
-    EaseFunction customEase_;
+    bool customEased_ = false;  // extras_ holds a custom ease
 
 public:
     TweenCore() = default;
@@ -55,20 +67,26 @@ public:
     bool speedBased = false;
     bool relative = false;  // the end value is an offset from the start value
     ObjectHandle target;    // a destroyed target ends the tween without any callback
-    std::function<void()> onUpdate, onStepComplete;
+    std::function<void()> onUpdate;
 
-    std::string id;
-    ObjectHandle objectId;
-    std::function<void()> onStart, onComplete, onKill;
-    std::function<void(int)> onWaypointChange;
+    // Made on first use: most tweens never set any of it.
+    TweenExtras& Extras() {
+        if (!extras_) extras_ = std::make_unique<TweenExtras>();
+        return *extras_;
+    }
+    const TweenExtras* FindExtras() const { return extras_.get(); }
 
     // The ease's curve is picked here, once, rather than among all eases every frame.
     void SetEase(Ease ease) {
         curve_ = EaseCurveOf(ease);
-        customEase_ = nullptr;
+        customEased_ = false;
+        if (extras_) extras_->customEase = nullptr;
     }
     // A custom ease (an authored curve) wins over the chosen one while it is set.
-    void SetEase(EaseFunction ease) { customEase_ = std::move(ease); }
+    void SetEase(EaseFunction ease) {
+        customEased_ = static_cast<bool>(ease);
+        Extras().customEase = std::move(ease);
+    }
 
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && playing_; }
@@ -114,8 +132,13 @@ protected:
     void Fire(const std::function<void()>& callback, const char* name) {
         if (callback) FireNow(callback, name);
     }
+    void Fire(std::function<void()> TweenExtras::*callback, const char* name) {
+        if (extras_) Fire(extras_.get()->*callback, name);
+    }
 
 private:
+    std::unique_ptr<TweenExtras> extras_;
+
     void FireNow(const std::function<void()>& callback, const char* name);
     // Looks the target up once for an update; false when it has been destroyed.
     bool LookUpTarget(Object*& liveTarget) const {

@@ -9,7 +9,13 @@ namespace engine {
 namespace {
 bool Matches(const TweenCore& t, const Object& object) {
     const ObjectHandle handle = object.Handle();
-    return t.target == handle || t.objectId == handle;
+    const TweenExtras* extras = t.FindExtras();
+    return t.target == handle || (extras && extras->objectId == handle);
+}
+
+bool HasId(const TweenCore& t, std::string_view id) {
+    const TweenExtras* extras = t.FindExtras();
+    return extras && !extras->id.empty() && extras->id == id;
 }
 }  // namespace
 
@@ -69,7 +75,7 @@ int TweenSystem::KillWhere(Match match, bool complete) {
 }
 
 int TweenSystem::Kill(std::string_view id, bool complete) {
-    return KillWhere([id](const TweenCore& t) { return !t.id.empty() && t.id == id; }, complete);
+    return KillWhere([id](const TweenCore& t) { return HasId(t, id); }, complete);
 }
 
 int TweenSystem::Kill(const Object& targetOrId, bool complete) {
@@ -81,9 +87,8 @@ int TweenSystem::KillAll(bool complete) {
 }
 
 bool TweenSystem::IsTweening(std::string_view id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& t) {
-        return t->IsActive() && !t->InSequence() && !t->id.empty() && t->id == id;
-    });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const auto& t) { return t->IsActive() && !t->InSequence() && HasId(*t, id); });
 }
 
 bool TweenSystem::IsTweening(const Object& targetOrId) const {

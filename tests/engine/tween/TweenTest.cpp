@@ -36,6 +36,30 @@ TEST_F(TweenTest, ReachesItsEndThroughItsEase) {
     EXPECT_FLOAT_EQ(value, 10);
 }
 
+// A custom ease wins while set; an empty one, or a chosen ease set after it, gives way.
+TEST_F(TweenTest, CustomEaseWinsUntilAnEaseIsChosenAgain) {
+    const EaseFunction square = [](float t) { return t * t; };
+    struct Case {
+        const char* name;
+        std::function<void(Tween&)> ease;
+        float atHalf;  // of an end of 10
+    } cases[] = {
+        {"custom", [&](Tween& t) { t.SetEase(square); }, 2.5f},
+        {"empty custom", [&](Tween& t) { t.SetEase(EaseFunction{}); }, 5},
+        {"chosen after custom", [&](Tween& t) { t.SetEase(square).SetEase(Ease::Linear); }, 5},
+        {"custom after chosen", [&](Tween& t) { t.SetEase(Ease::Linear).SetEase(square); }, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        value = 0;
+        Tween t = Value(10, 1);
+        c.ease(t);
+        Seconds(0.5);
+        EXPECT_NEAR(value, c.atHalf, 1e-3f);
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, ReadsItsStartWhenTheDelayHasPassed) {
     Tween t =
         Value(10, 1).SetDelay(0.5f).OnStart([this] { trace.push_back("start at " + std::to_string(value)); });
