@@ -1,5 +1,6 @@
 // The game's executable: a window where there is a display, else a headless run.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/ContentTypes.h"
 #include "app/DemoScene.h"
+#include "app/PlaySummary.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/RunOptions.h"
@@ -17,30 +19,48 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/services/LoggedHaptics.h"
+#include "game/core/Datas/ListWorldDataQXNew.h"
+#include "game/core/Managers/DataManagerQXNew.h"
 #include "modules/zem/Extensions/GameExtensions.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr const char* BootScene = "Boot";
+// What a headless run of the game plays when no input script is named.
+constexpr const char* BundledPlay = "Input/world1.txt";
+
+bool IsGame(const RunOptions& options) {
+    return options.scene.empty() || options.scene == BootScene;
+}
+
 bool StartGame(Engine& engine, const RunOptions& options) {
     RegisterContentTypes();
     RegisterDemoScene(engine.Scenes());
     ZemExtension::GameExtensions::Install(engine);
-    return engine.Scenes().LoadScene(options.scene.empty() ? "Demo" : options.scene);
+    return engine.Scenes().LoadScene(options.scene.empty() ? BootScene : options.scene);
 }
 
 int RunHeadless(RunOptions options) {
     Engine engine(std::make_unique<ManualClock>());
     InstallEngineSystems(engine, DisplayMode::Headless);
-    if (options.frames == 0 && options.seconds == 0) options.seconds = 5;
+    std::filesystem::path inputFile = options.inputFile;
+    if (inputFile.empty() && IsGame(options)) inputFile = Application::ContentPath() / BundledPlay;
+    std::optional<InputScript> script;
+    if (!inputFile.empty()) {
+        script = InputScript::Load(inputFile);
+        if (!script) return 1;
+    }
+    if (options.frames == 0 && options.seconds == 0) {
+        // The play to its end, and two seconds to see what it led to.
+        options.seconds = 5;
+        if (script && !script->Events().empty()) options.seconds = script->Events().back().time + 2;
+    }
     HeadlessRunner runner(options);
     runner.SetDate(engine);
-    if (!options.inputFile.empty()) {
-        std::optional<InputScript> script = InputScript::Load(options.inputFile);
-        if (!script) return 1;
-        Engine::System<Input>().PlayScript(std::move(*script));
-    }
+    if (script) Engine::System<Input>().PlayScript(std::move(*script));
+    LogCapture log;
     if (!StartGame(engine, options)) return 1;
     RunSummary summary = runner.Run(engine);
     Log::Info(Format("Headless run: {0} frames, {1} s of game time, {2} objects left", summary.frames,
@@ -48,6 +68,15 @@ int RunHeadless(RunOptions options) {
     if (auto* haptics = Engine::FindSystem<LoggedHaptics>())
         Log::Info(Format("Haptic impacts: {0} soft, {1} medium", haptics->Count(HapticImpact::Soft),
                          haptics->Count(HapticImpact::Medium)));
+    if (!IsGame(options)) return 0;
+    Log::Info(PlaySummary(log.Count(LogLevel::Error)));
+    // Lists that loaded without a world to play in leave the game on its loading screen.
+    DataManagerQXNew* data = DataManagerQXNew::Ins();
+    if (data && data->IsLoaded && !(data->Worlds && data->Worlds->PlayingWorld())) {
+        Log::Error(Format("The game has no world to play: the world list \"{0}/Worlds\" is missing or empty",
+                          DataManagerQXNew::ListRoot));
+        return 1;
+    }
     return 0;
 }
 

@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev
   libgl-dev xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

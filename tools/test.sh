@@ -13,6 +13,14 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | xargs -r cl
 echo "== include layers"
 tools/check-includes.sh
 
+echo "== generated sounds and pictures"
+media=$(mktemp -d)
+tools/make-media.py "$media"
+for f in $(cd "$media" && find . -type f); do
+  cmp "$media/$f" "content/Resources/$f" || { echo "content/Resources/$f differs from tools/make-media.py's output" >&2; exit 1; }
+done
+rm -rf "$media"
+
 for preset in default asan; do
   echo "== preset: $preset"
   cmake --preset "$preset" >/dev/null

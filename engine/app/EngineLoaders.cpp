@@ -2,7 +2,9 @@
 
 #include <stb_image.h>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
@@ -48,6 +50,14 @@ std::shared_ptr<Asset> LoadMesh(const std::filesystem::path& file) {
 std::shared_ptr<Asset> LoadSound(const std::filesystem::path& file) {
     return AudioClip::Load(file);
 }
+
+std::shared_ptr<Asset> LoadAnimatorController(const std::filesystem::path& file) {
+    return std::const_pointer_cast<AnimatorController>(AnimatorController::Load(file));
+}
+
+std::shared_ptr<Asset> LoadMixer(const std::filesystem::path& file) {
+    return AudioMixer::Load(file);
+}
 }  // namespace
 
 void RegisterEngineLoaders() {
@@ -56,6 +66,8 @@ void RegisterEngineLoaders() {
         Resources::RegisterLoader(".obj", LoadMesh);
         Resources::RegisterLoader(".wav", LoadSound);
         Resources::RegisterLoader(".ogg", LoadSound);
+        Resources::RegisterLoader(".controller", LoadAnimatorController);
+        Resources::RegisterLoader(".mixer", LoadMixer);
         return true;
     }();
     (void)registered;

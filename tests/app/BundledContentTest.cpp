@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ContentTypes.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/input/InputScript.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -37,11 +40,66 @@ protected:
     }
 };
 
-TEST_F(BundledContentTest, EveryTemplateDataAssetAndSceneLoadsWithoutAnError) {
+// The states an "Action" trigger leads to that never send the "Action" event, which ends the
+// action: a character that enters one stays stuck in its action.
+std::vector<std::string> ActionStatesWithoutActionEvent(const AnimatorController& controller) {
+    std::vector<std::string> stuck;
+    for (const AnimatorLayer& layer : controller.Layers()) {
+        auto check = [&](const AnimatorTransition& transition) {
+            bool byAction = false;
+            for (const AnimatorCondition& condition : transition.conditions) {
+                byAction = byAction || (controller.Parameters()[condition.parameter].name == "Action" &&
+                                        condition.mode == AnimatorConditionMode::If);
+            }
+            if (!byAction) return;
+            const AnimatorState& state = layer.states[transition.destination];
+            for (const AnimationEvent& event : state.events) {
+                if (event.stringParameter == "Action") return;
+            }
+            stuck.push_back(layer.name + "." + state.name);
+        };
+        for (const AnimatorTransition& transition : layer.anyStateTransitions)
+            check(transition);
+        for (const AnimatorState& state : layer.states) {
+            for (const AnimatorTransition& transition : state.transitions)
+                check(transition);
+        }
+    }
+    return stuck;
+}
+
+TEST_F(BundledContentTest, EveryStateTheActionTriggerLeadsToSendsTheActionEvent) {
+    auto broken =
+        AnimatorController::Load(std::filesystem::path(APP_FIXTURES) / "ActionWithoutEvent.controller");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(ActionStatesWithoutActionEvent(*broken), std::vector<std::string>{"Base.Open"});
+
+    int controllers = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::ContentPath())) {
+        if (entry.path().extension() != ".controller") continue;
+        auto controller = AnimatorController::Load(entry.path());
+        ASSERT_NE(controller, nullptr) << entry.path();
+        EXPECT_EQ(ActionStatesWithoutActionEvent(*controller), std::vector<std::string>{}) << entry.path();
+        ++controllers;
+    }
+    EXPECT_GT(controllers, 0);
+}
+
+TEST_F(BundledContentTest, EveryInputScriptReadsWithoutAnError) {
+    for (const auto& entry : std::filesystem::directory_iterator(Application::ContentPath() / "Input")) {
+        LogCapture log;
+        auto script = InputScript::Load(entry.path());
+        ASSERT_TRUE(script) << entry.path();
+        EXPECT_FALSE(script->Events().empty()) << entry.path();
+        EXPECT_EQ(ErrorLines(log), "") << entry.path();
+    }
+}
+
+TEST_F(BundledContentTest, EveryResourceAndSceneLoadsWithoutAnError) {
     const std::filesystem::path resources = Application::ContentPath() / "Resources";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-        if (entry.path().extension() != ".json") continue;
+        if (!entry.is_regular_file()) continue;
         const std::string path =
             entry.path().lexically_relative(resources).replace_extension().generic_string();
         LogCapture log;

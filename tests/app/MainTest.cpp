@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,61 +9,18 @@
 #include <vector>
 
 #include "engine/data/Prefs.h"
-#include "engine/data/PrefsDatabase.h"
 #include "modules/zem/Prefs/PlayerDatas.h"
+#include "tests/app/GameRun.h"
 #include "tests/support/VirtualDisplay.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
-// Runs the game's executable, stopped after a minute should it hang.
-RunResult RunGame(const std::vector<std::string>& args) {
-    const fs::path outputFile = fs::temp_directory_path() / ("parkour_output_" + std::to_string(getpid()));
-    std::vector<std::string> command = {"timeout", "60", PARKOUR_EXECUTABLE};
-    command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : command)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    RunResult result;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outputFile);
-    result.output.assign(std::istreambuf_iterator<char>(in), {});
-    fs::remove(outputFile);
-    return result;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::map<std::string, PrefValue> SavedState(const fs::path& dataFolder) {
-    std::map<std::string, PrefValue> values;
-    auto store = PrefsDatabase::Open(dataFolder / "prefs.sqlite");
-    if (store)
-        store->ReadAll([&](std::string key, PrefValue value) { values.emplace(std::move(key), value); });
-    return values;
-}
+using testing::ReadText;
+using testing::RunGame;
+using testing::RunResult;
+using testing::SavedState;
 
 class MainTest : public ::testing::Test {
 protected:

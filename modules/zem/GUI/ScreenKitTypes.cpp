@@ -14,6 +14,7 @@
 #include "modules/zem/Animations/SpinningAnim.h"
 #include "modules/zem/Animations/SpringAnimation.h"
 #include "modules/zem/Animations/YoYoAnimation.h"
+#include "modules/zem/Extensions/DontDestroyTag.h"
 #include "modules/zem/Extensions/GameExtensions.h"
 #include "modules/zem/GUI/GUIAnim.h"
 #include "modules/zem/GUI/GUIController.h"
@@ -102,6 +103,7 @@ void RegisterScreenKitTypes() {
     engine::TypeRegistry::RegisterType<TransformFollowerUI>("TransformFollowerUI");
     engine::TypeRegistry::RegisterType<BasicFP>("BasicFP");
     engine::TypeRegistry::RegisterType<GUIController>("GUIController");
+    engine::TypeRegistry::RegisterType<DontDestroyTag>("DontDestroyTag");
     engine::TypeRegistry::RegisterType<ControlPositionJoyStick>("ControlPositionJoyStick");
     engine::TypeRegistry::RegisterType<Joystick>("Joystick");
     engine::TypeRegistry::RegisterType<PoolObjects>("PoolObjects");

@@ -55,6 +55,8 @@ TEST_F(EngineLoadersTest, ABrokenFileIsOneErrorNamingItAndNoAsset) {
         {"HugeIndex.obj", "v 0 0 0\nf 1 1 99999999999\n"},
         {"NotAWave.wav", "RIFFxxxxWAVEfmt "},
         {"NotAnOgg.ogg", "OggS not really"},
+        {"NoLayers.controller", R"({"parameters": []})"},
+        {"NotJson.mixer", "{groups"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
