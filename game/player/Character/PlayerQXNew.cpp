@@ -110,6 +110,9 @@ void PlayerQXNew::Awake() {
     // Without its parts the player hears nothing and stays still.
     partsMissing_ = !HasEveryPart();
     if (partsMissing_) return;
+    graphic->OnDestroyOldModel.Subscribe(*this, [this] { OnDestroyOldModel(); });
+    graphic->OnChangeModel.Subscribe(*this, [this](CharacterModelQXNew& model) { OnChangeModel(model); });
+    if (storage) storage->OnChangeHolding.Subscribe(*this, [this] { OnChangeHolding(); });
     jumpCountVar.OnChangeValue.Subscribe(*this, [](int count) { OnUpdateJumpCount().Raise(count); });
     IsAlive = true;
     ZemExtension::ControlPositionJoyStick::OnChangeMoveInput().Subscribe(
@@ -354,6 +357,20 @@ void PlayerQXNew::StartClimb() {
 
 void PlayerQXNew::EndClimb() {
     RefreshAnimatorSpeed();
+}
+
+void PlayerQXNew::OnDestroyOldModel() {
+    if (storage) storage->ClearSlot();
+}
+
+void PlayerQXNew::OnChangeModel(CharacterModelQXNew& model) {
+    if (!storage) return;
+    storage->SetNewSlot(model.HandSlot.Get(), model.BackPackSlot.Get());
+    if (model.animator) model.animator->ChangeCarryType(storage->CarryingType());
+}
+
+void PlayerQXNew::OnChangeHolding() {
+    if (CharacterAnimatorQXNew* animator = Animator()) animator->ChangeCarryType(storage->CarryingType());
 }
 
 void PlayerQXNew::ChangeSkin(const SkinDataQXNew& skin) {

@@ -29,6 +29,7 @@
 #include "game/player/Character/RotatorQXNew.h"
 #include "game/player/Character/WeaponControllerNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
+#include "game/player/Item/StorageManagerQXNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 #include "modules/zem/Common/DelayCaller.h"
 
@@ -46,6 +47,7 @@ public:
     engine::Ref<SCharacter::SimpleCharacterControllerNew> mover;
     engine::Ref<RotatorQXNew> rotator;
     engine::Ref<PlayerTriggerManagerQXNew> triggerManager;
+    engine::Ref<StorageManagerQXNew> storage;  // hand and backpack
     engine::Ref<GrabPackNew> grabPack;
     int maxAttackComb = 1;
     float comboBufferTime = 0;   // seconds within which a further attack continues the combo
@@ -92,6 +94,7 @@ public:
         v.Field("mover", mover);
         v.Field("rotator", rotator);
         v.Field("triggerManager", triggerManager);
+        v.Field("storage", storage);
         v.Field("grabPack", grabPack);
         v.Field("maxAttackComb", maxAttackComb);
         v.Field("comboBufferTime", comboBufferTime);
@@ -135,6 +138,9 @@ public:
     void StartClimb();
     void EndClimb();
     void ChangeSkin(const SkinDataQXNew& skin);
+    void OnDestroyOldModel();
+    void OnChangeModel(CharacterModelQXNew& model);
+    void OnChangeHolding();
 
     // Actions, damage and life
     bool IsInvincible = false;
@@ -155,7 +161,8 @@ public:
 
 private:
     bool HasEveryPart() const;
-    bool IsCarryingNormal() const { return true; }  // nothing two-handed is carried yet
+    // Carrying a two-handed item blocks ladders and ledges.
+    bool IsCarryingNormal() const { return !storage || storage->CarryingType() == CarryType::Normal; }
     bool IsDoingAction() const;
     CharacterAnimatorQXNew* Animator() const;
     void SelectInteractable();

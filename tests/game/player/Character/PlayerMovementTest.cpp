@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/data/Prefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -89,6 +90,7 @@ std::shared_ptr<PlayerConfigQXNew> PlayerSettings() {
 class PlayerMovementTest : public engine::testing::EngineWith<engine::PhysicsWorld, engine::TweenSystem> {
 protected:
     PlayerMovementTest() {
+        engine::Prefs::UseInMemoryStore();  // the hand saves what it holds
         mainCamera = &GameObject::Create("Camera")->AddComponent<engine::Camera>();
         input = &GameObject::Create("Input")->AddComponent<InputManagerQXNew>();
         PlayerQXNew::OnJump().Subscribe(*input, [this] { ++jumps; });
@@ -121,6 +123,10 @@ protected:
         GameObject::Create("Model", &visual.transform())->AddComponent<CharacterModelQXNew>();
         GameObject::Create("Sensor", &go.transform())->AddComponent<InteractableTriggerQXNew>();
         auto& rig = GameObject::Create("Rotator", &go.transform())->AddComponent<RotatorQXNew>();
+        auto& storage = go.AddComponent<StorageManagerQXNew>();
+        storage.holder = GameObject::Create("Hand", &go.transform())->AddComponent<ItemHolderQXNew>();
+        storage.holder->resetTransform = true;
+        storage.backpack = GameObject::Create("Back", &go.transform())->AddComponent<BackPackQXNew>();
 
         motor = &go.AddComponent<SCharacter::SimpleCharacterControllerNew>();
         motor->configs = MotorSettings();
@@ -132,6 +138,7 @@ protected:
         player->graphic = &graphic;
         player->mover = motor;
         player->rotator = &rig;
+        player->storage = &storage;
         go.SetActive(true);
         player->IsActivated = true;
         player->OnLanded.Subscribe([this](float) { ++landings; });
@@ -304,6 +311,18 @@ TEST_F(PlayerMovementTest, JumpsCrouchFlightClimbsSwingsAndGrounds) {
              EXPECT_TRUE(motor->IsClimbingLadder());
              EXPECT_FLOAT_EQ(player->targetMoveSpeed(), player->configs->ClimbLadderSpeed);
              player->Jump();
+         },
+         0, 0, 0},
+        {"ladder, carrying a two-handed item: not climbed",
+         [&] {
+             onFloor();
+             Box("Ladder", {0, 3, 1.2f}, {1, 6, 1}, kLadderLayer);
+             ItemQXNew& rocket = Built(*GameObject::Create("Rocket"))->AddComponent<ItemQXNew>();
+             rocket.CarryType = CarryType::Rocket;
+             player->storage->holder->Hold(&rocket);
+             Push({0, 1}, 20);
+             EXPECT_FALSE(motor->IsClimbingLadder());
+             EXPECT_LT(Position().y, 0.2f);
          },
          0, 0, 0},
         {"ledge: the climb gives the jump back",
