@@ -21,7 +21,21 @@
 #include "game/player/Character/RotatorQXNew.h"
 #include "game/player/Character/WeaponControllerNew.h"
 #include "game/player/Character/WeaponNew.h"
+#include "game/player/GrabPack/ClawNew.h"
+#include "game/player/GrabPack/CollectGrabHandNew.h"
+#include "game/player/GrabPack/ElectricityTransmitterNew.h"
+#include "game/player/GrabPack/EquipHandAnimationNew.h"
+#include "game/player/GrabPack/FollowLineNew.h"
+#include "game/player/GrabPack/GrabArmConfigNew.h"
+#include "game/player/GrabPack/GrabArmNew.h"
+#include "game/player/GrabPack/GrabHandAnimatorNew.h"
+#include "game/player/GrabPack/GrabHandNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
+#include "game/player/GrabPack/InteractableColliderNew.h"
+#include "game/player/GrabPack/PullableBoxNew.h"
+#include "game/player/GrabPack/RobotArmNew.h"
+#include "game/player/GrabPack/RotateToPlaneNew.h"
+#include "game/player/GrabPack/ToggleColliderNew.h"
 #include "game/player/Input/GameInputNew.h"
 #include "game/player/Input/GameObjectActivatorNew.h"
 #include "game/player/Input/InputManagerQXNew.h"
@@ -47,13 +61,23 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<CharacterAnimatorQXNew>("CharacterAnimatorQXNew");
     engine::TypeRegistry::RegisterType<CharacterGraphicQXNew>("CharacterGraphicQXNew");
     engine::TypeRegistry::RegisterType<CharacterModelQXNew>("CharacterModelQXNew");
+    engine::TypeRegistry::RegisterType<ClawNew>("ClawNew");
+    engine::TypeRegistry::RegisterType<CollectGrabHandNew>("CollectGrabHandNew");
     engine::TypeRegistry::RegisterType<CrosshairNew>("CrosshairNew");
+    engine::TypeRegistry::RegisterType<ElectricityTransmitterNew>("ElectricityTransmitterNew");
     engine::TypeRegistry::RegisterType<EnvironmentForceQXNew>("EnvironmentForceQXNew");
+    engine::TypeRegistry::RegisterType<EquipHandAnimationNew>("EquipHandAnimationNew");
+    engine::TypeRegistry::RegisterType<FollowLineNew>("FollowLineNew");
     engine::TypeRegistry::RegisterType<GameInputNew>("GameInputNew");
     engine::TypeRegistry::RegisterType<GameObjectActivatorNew>("GameObjectActivatorNew");
+    engine::TypeRegistry::RegisterType<GrabArmConfigNew>("GrabArmConfigNew");
+    engine::TypeRegistry::RegisterType<GrabArmNew>("GrabArmNew");
+    engine::TypeRegistry::RegisterType<GrabHandAnimatorNew>("GrabHandAnimatorNew");
+    engine::TypeRegistry::RegisterType<GrabHandNew>("GrabHandNew");
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
     engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
+    engine::TypeRegistry::RegisterType<InteractableColliderNew>("InteractableColliderNew");
     engine::TypeRegistry::RegisterType<ItemAttachmentQXNew>("ItemAttachmentQXNew");
     engine::TypeRegistry::RegisterType<ItemHolderQXNew>("ItemHolderQXNew");
     engine::TypeRegistry::RegisterType<ItemIconQXNew>("ItemIconQXNew");
@@ -69,12 +93,16 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerSoundConfigQXNew>("PlayerSoundConfigQXNew");
     engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
+    engine::TypeRegistry::RegisterType<PullableBoxNew>("PullableBoxNew");
+    engine::TypeRegistry::RegisterType<RobotArmNew>("RobotArmNew");
+    engine::TypeRegistry::RegisterType<RotateToPlaneNew>("RotateToPlaneNew");
     engine::TypeRegistry::RegisterType<RotatorQXNew>("RotatorQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(
         "SCharacterControllerConfigNew");
     engine::TypeRegistry::RegisterType<SCharacter::SimpleCharacterControllerNew>(
         "SimpleCharacterControllerNew");
     engine::TypeRegistry::RegisterType<StorageManagerQXNew>("StorageManagerQXNew");
+    engine::TypeRegistry::RegisterType<ToggleColliderNew>("ToggleColliderNew");
     engine::TypeRegistry::RegisterType<UIRaycastClickHandlerNew>("UIRaycastClickHandlerNew");
     engine::TypeRegistry::RegisterType<VirtualCameraControllerQXNew>("VirtualCameraControllerQXNew");
     engine::TypeRegistry::RegisterType<WeaponControllerNew>("WeaponControllerNew");

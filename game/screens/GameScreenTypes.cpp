@@ -6,6 +6,7 @@
 #include "game/screens/CurrencyGUIQXNew.h"
 #include "game/screens/GiftGUIQXNew.h"
 #include "game/screens/HUD/ActionGroupUINew.h"
+#include "game/screens/HUD/FireGrabPackButtonNew.h"
 #include "game/screens/HUD/InputButtonQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
 #include "game/screens/JetpackGUINew.h"
@@ -28,6 +29,7 @@ void RegisterGameScreenTypes() {
     engine::TypeRegistry::RegisterType<CheckPointGUIQXNew>("CheckPointGUIQXNew");
     engine::TypeRegistry::RegisterType<CollectionGUINew>("CollectionGUINew");
     engine::TypeRegistry::RegisterType<CurrencyGUIQXNew>("CurrencyGUIQXNew");
+    engine::TypeRegistry::RegisterType<FireGrabPackButtonNew>("FireGrabPackButtonNew");
     engine::TypeRegistry::RegisterType<GiftGUIQXNew>("GiftGUIQXNew");
     engine::TypeRegistry::RegisterType<InputButtonQXNew>("InputButtonQXNew");
     engine::TypeRegistry::RegisterType<JetpackGUINew>("JetpackGUINew");

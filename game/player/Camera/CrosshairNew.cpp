@@ -8,5 +8,5 @@ void CrosshairNew::Update() {
     const GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins();
     const PlayerQXNew* player = gameplay ? gameplay->Player() : nullptr;
     const GrabPackNew* grabPack = player ? player->grabPack.Get() : nullptr;
-    activator->Activate(grabPack && grabPack->HasHand);
+    activator->Activate(grabPack && grabPack->HasHand());
 }

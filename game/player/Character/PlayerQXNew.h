@@ -158,6 +158,8 @@ public:
     // Re-reads what the player keeps from saved data; nothing is kept yet.
     void UpdateData() {}
     void ToggleShield(bool on) { IsInvincible = on; }
+    // The HUD\'s hand buttons shoot through here.
+    void FireGrabPack(GrabArmNew& arm) { arm.Fire(); }
 
 private:
     bool HasEveryPart() const;

@@ -112,7 +112,7 @@ TEST_F(GameplayManagerTest, RestartKeepsTheOwnedSkinsAndStartsACleanRunInTheFirs
 
     gameplay->RestartGame();
     EXPECT_FALSE(IsOpen("PlayGUIQXNew"));
-    EXPECT_FALSE(Player().grabPack->HasHand);
+    EXPECT_FALSE(Player().grabPack->HasHand());
     StepUntil([] { return !WorldLoaderQXNew::Ins()->IsLoading(); });
 
     for (const auto& skin : data.ShopSkins->Datas) {

@@ -16,6 +16,8 @@ protected:
     CrosshairTest() {
         engine::GameObject* playerObject = engine::GameObject::Create("Player");
         grabPack = &playerObject->AddComponent<GrabPackNew>();
+        grabPack->leftArm = &engine::GameObject::Create("Left arm")->AddComponent<GrabArmNew>();
+        hand = &engine::GameObject::Create("Hand")->AddComponent<GrabHandNew>();
         auto& player = playerObject->AddComponent<PlayerQXNew>();
         player.grabPack = grabPack;
         engine::GameObject* managerObject = engine::GameObject::Create("Gameplay");
@@ -31,13 +33,14 @@ protected:
     }
 
     GrabPackNew* grabPack;
+    GrabHandNew* hand;
     engine::GameObject* image;
 };
 
 TEST_F(CrosshairTest, ShowsInTheFrameTheGrabPackHoldsAHand) {
     for (const bool hasHand : {true, false, true}) {
         SCOPED_TRACE(hasHand ? "a hand on" : "no hand");
-        grabPack->HasHand = hasHand;
+        grabPack->leftArm->hand = hasHand ? hand : nullptr;
         Step();
         EXPECT_EQ(image->ActiveSelf(), hasHand);
     }
