@@ -58,10 +58,12 @@ public:
         effect->Root().AddComponent<Spark>();
         config->interactEffect = effect;
 
+        // The player only stands for whom the arms work; asleep, it asks for none of its parts.
         engine::GameObject* playerObject = engine::GameObject::Create("Player");
+        playerObject->SetActive(false);
         player = &playerObject->AddComponent<PlayerQXNew>();
         root = &engine::GameObject::Create("Hands root")->transform();
-        engine::GameObject* packObject = engine::GameObject::Create("GrabPack", &playerObject->transform());
+        engine::GameObject* packObject = engine::GameObject::Create("GrabPack");
         pack = &packObject->AddComponent<GrabPackNew>();
         pack->leftArm = &MakeArm("LeftArm", packObject->transform(), {-0.3f, 0, 0});
         pack->rightArm = &MakeArm("RightArm", packObject->transform(), {0.3f, 0, 0});
