@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/support/ClimbingMotorSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
-#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -27,18 +27,6 @@ void AddBox(Vector3 centre, Vector3 size, int layer) {
     box->SetLayer(layer);
     box->transform().SetPosition(centre);
     box->AddComponent<BoxCollider>().SetSize(size);
-}
-
-std::shared_ptr<SCharacter::SCharacterControllerConfigNew> MakeConfig() {
-    auto config = game_testing::WalkingMotorSettings();
-    config->CanClimbLadder = true;
-    config->GroundCast = {LayerMask::Of(0), 0.2f, {0, 0, 0}, {0, -1, 0}};
-    config->LadderCast = {LayerMask::Of(kLadderLayer), 0.3f, {0, 1, 0}, {0, 0, 1}};
-    config->ClimbConfig.Layer = LayerMask::Of(0);
-    config->ClimbConfig.RaycastDistance = 1;
-    config->ClimbConfig.RaycastRadius = 0.2f;
-    config->ClimbConfig.HandDistance = 0.3f;
-    return config;
 }
 
 struct MotorScene {
@@ -58,7 +46,7 @@ struct MotorScene {
         player->transform().SetPosition({44, 0.08f, 44});
         player->AddComponent<CharacterController>().SetCenter({0, 1, 0});
         motor = &player->AddComponent<SimpleCharacterControllerNew>();
-        motor->configs = MakeConfig();
+        motor->configs = bench::ClimbingMotorSettings(kLadderLayer);
         motor->graphic = &player->transform();
         motor->CanClimb = true;  // the ledge probes run every airborne frame
         player->SetActive(true);

@@ -1,12 +1,12 @@
-// One frame of the player walking a small circle over a 2k-collider scene
-// (floor tiles, with walls and ladders among them) while 50 interactables stand
-// inside its sensor: the joystick's move input, the selection of the nearest
-// one, the motor, the triggers and the physics step.
+// One frame of the player walking a small circle over a 2k-collider scene (floor tiles, with
+// walls and ladders among them) while 50 interactables stand inside its sensor: the joystick's
+// move input, the selection of the nearest one, the motor, the triggers and the physics step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "bench/support/ClimbingMotorSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,7 +22,6 @@
 #include "game/player/Character/RotatorQXNew.h"
 #include "game/player/SimpleCharacterController/SimpleCharacterControllerNew.h"
 #include "modules/zem/Joystick/ControlPositionJoyStick.h"
-#include "tests/support/MotorSettings.h"
 
 namespace {
 
@@ -44,18 +43,6 @@ public:
     void BeInteract(PlayerQXNew&) override {}
     void Init(bool) override {}
 };
-
-std::shared_ptr<SCharacter::SCharacterControllerConfigNew> MotorSettings() {
-    auto config = game_testing::WalkingMotorSettings();
-    config->CanClimbLadder = true;
-    config->GroundCast = {LayerMask::Of(0), 0.2f, {0, 0, 0}, {0, -1, 0}};
-    config->LadderCast = {LayerMask::Of(kLadderLayer), 0.3f, {0, 1, 0}, {0, 0, 1}};
-    config->ClimbConfig.Layer = LayerMask::Of(0);
-    config->ClimbConfig.RaycastDistance = 1;
-    config->ClimbConfig.RaycastRadius = 0.2f;
-    config->ClimbConfig.HandDistance = 0.3f;
-    return config;
-}
 
 void AddBox(Vector3 centre, Vector3 size, int layer) {
     GameObject* box = GameObject::Create("Box");
@@ -118,7 +105,7 @@ struct PlayerScene {
         range.SetRadius(8);
         sensor = &volume->AddComponent<InteractableTriggerQXNew>();
         auto& motor = body->AddComponent<SCharacter::SimpleCharacterControllerNew>();
-        motor.configs = MotorSettings();
+        motor.configs = bench::ClimbingMotorSettings(kLadderLayer);
         motor.graphic = &visual->transform();
         motor.CanClimb = true;  // the ledge probes run whenever it is airborne
         player = &body->AddComponent<PlayerQXNew>();
