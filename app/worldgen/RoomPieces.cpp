@@ -1,5 +1,7 @@
 #include "app/worldgen/RoomPieces.h"
 
+#include "app/worldgen/WorldPaths.h"
+
 namespace {
 
 using Json = SceneObjects::Json;
@@ -12,6 +14,9 @@ constexpr double kPlatformThickness = 0.3;
 constexpr double kRideHeight = 1.5;  // of a platform's zone, above its top
 constexpr double kPadThickness = 0.02;
 constexpr float kGateOpenTime = 1;
+constexpr double kHandHeight = 1.2;  // of switches and scanners, above what they stand on
+constexpr int kOpenAction = 2;       // the player's action on a chest (ActionType Open)
+constexpr int kGrabState = 3;        // a hand's hold on a rope (HandAnimationState Grab)
 
 std::string Material(const std::string& name) {
     return "Materials/World/" + name;
@@ -191,14 +196,155 @@ void AddMovingPlatform(SceneObjects& scene, const RoomContext& room, const Piece
     SceneObjects::AddComponent(zone, "MovingZoneQXNew", {{"moveTransform", id + ".platform"}});
 }
 
+// A piece of the same room that this one names.
+std::string Named(const RoomContext& room, const std::string& pieceId) {
+    return room.id + "." + pieceId;
+}
+
+// A door that sinks into the floor when its group opens, like a gate's.
+void AddDoor(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    Json& group =
+        scene.Add(id, "Door", room.id, SceneObjects::At(Centre(room, piece.at, piece.size, piece.y)));
+    SceneObjects::AddComponent(group, "TogglerGroupNew", {{"toggles", {id + ".door"}}});
+    const Vec3 size{double(piece.size.x), piece.height, double(piece.size.z)};
+    const Vec3 closed{0, size.y / 2, 0};
+    Json& door = Box(scene, id + ".door", "Door", id, closed, size, "Gate");
+    SceneObjects::AddComponent(door, "TransformTogglerNew",
+                               {{"main", id + ".door"},
+                                {"timeOpen", kGateOpenTime},
+                                {"closeConfig", Pose(closed, size)},
+                                {"openConfig", Pose({0, -size.y / 2, 0}, size)}});
+}
+
+// A switch the grab hand hits to open a door.
+void AddToggleCollider(SceneObjects& scene, const RoomContext& room, const Piece& piece,
+                       const std::string& id) {
+    Json& button = Box(scene, id, "Switch", room.id, Centre(room, piece.at, {1, 1}, piece.y + kHandHeight),
+                       {0.5, 0.5, 0.5}, "Switch");
+    SceneObjects::AddComponent(button, "ToggleColliderNew",
+                               {{"actionPoint", id}, {"groupToggler", Named(room, piece.opens)}});
+}
+
+// A socket that takes its item from a hand and then powers the scanners that name it.
+void AddSocket(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    scene.Add(id, "Socket", room.id, SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y)));
+    scene.Add(id + ".slot", "Slot", id, SceneObjects::At({0, 1.1, 0}));
+    SceneObjects::AddComponent(scene.Add(id + ".holder", "Holder", id + ".slot", SceneObjects::At({})),
+                               "ItemHolderQXNew", {{"resetTransform", true}});
+    Json& body = Box(scene, id + ".body", "Body", id, {0, 0.5, 0}, {0.6, 1, 0.6}, "Socket");
+    SceneObjects::AddComponent(body, "PowerSourceNew",
+                               {{"actionPoint", id + ".slot"},
+                                {"needFollowPointPosition", true},
+                                {"requireItem", piece.item},
+                                {"itemHolder", id + ".holder"}});
+}
+
+// A hand scanner: once powered (a lamp shows it), a hand held on it for its time opens a door.
+void AddScanner(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    scene.Add(id, "Scanner", room.id, SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y)));
+    Json& lamp =
+        Box(scene, id + ".lamp", "Lamp", id, {0, kHandHeight + 0.5, 0}, {0.2, 0.2, 0.2}, "Lamp", 0, false);
+    SceneObjects::AddComponent(lamp, "ActiveTogglerNew", {{"activeOnOpen", true}});
+
+    Json& bar = scene.Add(id + ".bar", "Bar", id, {{0, kHandHeight - 0.5, 0}, {}, {0.01, 0.01, 0.01}});
+    SceneObjects::AddComponent(bar, "Canvas", {{"renderMode", 2}});
+    SceneObjects::AddComponent(bar, "RectTransform", {{"sizeDelta", {{"x", 80}, {"y", 10}}}});
+    SceneObjects::AddComponent(bar, "ProgressBarQXNew", {{"bar", id + ".fill"}});
+    Json& fill = scene.Add(id + ".fill", "Fill", id + ".bar", SceneObjects::At({}));
+    SceneObjects::AddComponent(fill, "RectTransform",
+                               {{"anchorMin", {{"x", 0}, {"y", 0}}},
+                                {"anchorMax", {{"x", 1}, {"y", 1}}},
+                                {"sizeDelta", {{"x", 0}, {"y", 0}}}});
+    SceneObjects::AddComponent(
+        fill, "Image",
+        {{"type", 3}, {"fillAmount", 0}, {"color", {{"r", 0.3}, {"g", 0.9}, {"b", 0.4}, {"a", 1}}}});
+
+    Json& body = Box(scene, id + ".body", "Body", id, {0, kHandHeight, 0}, {0.8, 0.8, 0.2}, "Scanner");
+    Json fields = {{"actionPoint", id + ".body"},
+                   {"stickHand", true},
+                   {"timeScan", piece.time},
+                   {"bar", id + ".bar"},
+                   {"toggler", Named(room, piece.opens)},
+                   {"powerToggler", id + ".lamp"}};
+    if (!piece.power.empty()) fields["requirePowerSource"] = Named(room, piece.power) + ".body";
+    SceneObjects::AddComponent(body, "HandScannerNew", std::move(fields));
+}
+
+// A box the grab hand yanks towards the player.
+void AddPullableBox(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    Json& box =
+        Box(scene, id, "Box", room.id, Centre(room, piece.at, {1, 1}, piece.y + 0.5), {1, 1, 1}, "Box");
+    SceneObjects::AddComponent(box, "Rigidbody", {{"mass", 1}});
+    SceneObjects::AddComponent(
+        box, "PullableBoxNew",
+        {{"actionPoint", id + ".point"}, {"rb", id}, {"force", 2}, {"minForce", 3}, {"maxForce", 8}});
+    scene.Add(id + ".point", "Action Point", id, SceneObjects::At({}));
+}
+
+// An item lying for the player to walk over; it waits for its chest when one holds it.
+void AddItemSpot(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id,
+                 bool inChest) {
+    Json& spot = Trigger(scene, id, "Item Spot", room.id,
+                         SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y + 0.75)), {1, 1.5, 1});
+    SceneObjects::AddComponent(spot, "ItemCreatorQXNew",
+                               {{"autoActivate", !inChest},
+                                {"lockData", PieceStatePath(room.assetPath, piece.id)},
+                                {"itemData", piece.item}});
+}
+
+// A grab hand lying for the player to walk into; it shows only while that hand is locked.
+void AddHandPickup(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    Json& pickup = Trigger(scene, id, "Hand Pickup", room.id,
+                           SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y + 0.75)), {1, 1.5, 1});
+    SceneObjects::AddComponent(pickup, "CollectGrabHandNew", {{"handData", piece.hand}});
+    Box(scene, id + ".look", "Hand", id, {0, -0.25, 0}, {0.4, 0.4, 0.4}, "Switch", 0, false);
+}
+
+// A chest the player opens with the action: its lid swings up, then it releases its item spot.
+void AddChest(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    scene.Add(id, "Chest", room.id, SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y)));
+    Json& body = Box(scene, id + ".body", "Body", id, {0, 0.3, 0}, {1, 0.6, 0.7}, "Chest");
+    Json fields = {{"ActionType", kOpenAction},
+                   {"ActionPoint", id},
+                   {"mainCollider", id + ".body"},
+                   {"data", PieceStatePath(room.assetPath, piece.id)},
+                   {"toggles", {id + ".lid"}}};
+    if (!piece.holds.empty()) fields["insideItems"] = {Named(room, piece.holds)};
+    SceneObjects::AddComponent(body, "ChestQXNew", std::move(fields));
+
+    const Vec3 closed{0, 0.65, 0}, lid{1, 0.1, 0.7};
+    Json& lidBox = Box(scene, id + ".lid", "Lid", id, closed, lid, "Chest", 0, false);
+    SceneObjects::AddComponent(lidBox, "TransformTogglerNew",
+                               {{"main", id + ".lid"},
+                                {"timeOpen", 0.5},
+                                {"closeConfig", Pose(closed, lid)},
+                                {"openConfig", Pose({0, 1.05, -0.35}, {lid.x, lid.y, lid.z})}});
+}
+
+// A rope hanging from above its grab point at height y; a hand on it swings the player across,
+// along facing, to as far beyond the rope as the player stood before it.
+void AddRope(SceneObjects& scene, const RoomContext& room, const Piece& piece, const std::string& id) {
+    scene.Add(id, "Rope", room.id,
+              SceneObjects::At(Centre(room, piece.at, {1, 1}, piece.y), {0, Yaw(piece.facing), 0}));
+    scene.Add(id + ".forward", "Forward Point", id, SceneObjects::At({0, 0, 0.3}));
+    scene.Add(id + ".backward", "Backward Point", id, SceneObjects::At({0, 0, -0.3}));
+    const double length = room.world.wallHeight - piece.y;
+    Json& cord = Box(scene, id + ".cord", "Cord", id, {0, length / 2, 0}, {0.15, length, 0.15}, "Rope");
+    SceneObjects::AddComponent(cord, "RopeSwingingNew",
+                               {{"actionPoint", id + ".backward"},
+                                {"InteractState", kGrabState},
+                                {"forwardActionPoint", id + ".forward"},
+                                {"backwardActionPoint", id + ".backward"}});
+}
+
 }  // namespace
 
 std::string CheckpointId(const std::string& roomId) {
     return roomId + ".checkpoint";
 }
 
-void AddPiece(SceneObjects& scene, const RoomContext& room, const Piece& piece, size_t index) {
-    const std::string id = room.id + ".piece" + std::to_string(index);
+void AddPiece(SceneObjects& scene, const RoomContext& room, const Piece& piece, size_t index, bool inChest) {
+    const std::string id = Named(room, piece.id.empty() ? "piece" + std::to_string(index) : piece.id);
     switch (piece.kind) {
         case PieceKind::Start:
             return AddStart(scene, room, piece);
@@ -217,5 +363,23 @@ void AddPiece(SceneObjects& scene, const RoomContext& room, const Piece& piece, 
             return AddForceVolume(scene, room, piece, id);
         case PieceKind::MovingPlatform:
             return AddMovingPlatform(scene, room, piece, id);
+        case PieceKind::Door:
+            return AddDoor(scene, room, piece, id);
+        case PieceKind::ToggleCollider:
+            return AddToggleCollider(scene, room, piece, id);
+        case PieceKind::Socket:
+            return AddSocket(scene, room, piece, id);
+        case PieceKind::Scanner:
+            return AddScanner(scene, room, piece, id);
+        case PieceKind::PullableBox:
+            return AddPullableBox(scene, room, piece, id);
+        case PieceKind::ItemSpot:
+            return AddItemSpot(scene, room, piece, id, inChest);
+        case PieceKind::HandPickup:
+            return AddHandPickup(scene, room, piece, id);
+        case PieceKind::Chest:
+            return AddChest(scene, room, piece, id);
+        case PieceKind::Rope:
+            return AddRope(scene, room, piece, id);
     }
 }

@@ -16,7 +16,9 @@ struct RoomContext {
 };
 
 // Start, checkpoint and gate get the ids "<room>.start", "<room>.checkpoint" and "<room>.gate",
-// by which the checkpoint names the other two; any other piece "<room>.piece<index>".
-void AddPiece(SceneObjects& scene, const RoomContext& room, const Piece& piece, size_t index);
+// by which the checkpoint names the other two; any other piece "<room>.<its id>", or
+// "<room>.piece<index>" when it has none.
+// inChest: an item spot that waits for its chest to release it.
+void AddPiece(SceneObjects& scene, const RoomContext& room, const Piece& piece, size_t index, bool inChest);
 
 std::string CheckpointId(const std::string& roomId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -30,6 +31,15 @@ constexpr Named<PieceKind> kPieceKinds[] = {
     {"forceGround", PieceKind::ForceGround},
     {"forceVolume", PieceKind::ForceVolume},
     {"movingPlatform", PieceKind::MovingPlatform},
+    {"door", PieceKind::Door},
+    {"toggleCollider", PieceKind::ToggleCollider},
+    {"socket", PieceKind::Socket},
+    {"scanner", PieceKind::Scanner},
+    {"pullableBox", PieceKind::PullableBox},
+    {"itemSpot", PieceKind::ItemSpot},
+    {"handPickup", PieceKind::HandPickup},
+    {"chest", PieceKind::Chest},
+    {"rope", PieceKind::Rope},
 };
 
 constexpr Named<Facing> kFacings[] = {
@@ -185,12 +195,24 @@ private:
 
 using Node = Reader::Node;
 
+// The ids of the pieces the generator names itself ("<room>.start", "<room>.piece3").
+bool IsGeneratorName(const std::string& id) {
+    return id == "start" || id == "checkpoint" || id == "gate" || id.rfind("piece", 0) == 0;
+}
+
 Piece ReadPiece(const Reader& reader, const Node& node) {
     Reader::Object fields(reader, node);
     Piece piece;
     piece.kind = reader.OneOf(fields.Required("piece"), kPieceKinds);
+    // A chest's and an item spot's ID keys their saved state, so they must have one.
+    const bool saved = piece.kind == PieceKind::Chest || piece.kind == PieceKind::ItemSpot;
+    if (std::optional<Node> id = saved ? fields.Required("id") : fields.Optional("id")) {
+        piece.id = reader.Word(*id);
+        if (IsGeneratorName(piece.id)) reader.Fail(*id, "is a name the generator keeps for its own objects");
+    }
     piece.at = reader.Cell(fields.Required("at"), 0);
     if (auto y = fields.Optional("y")) piece.y = reader.Number(*y, 0);
+    auto word = [&](const char* key) { return reader.Word(fields.Required(key)); };
     auto size = [&] {
         if (auto given = fields.Optional("size")) piece.size = reader.Cell(*given, 1);
     };
@@ -238,9 +260,64 @@ Piece ReadPiece(const Reader& reader, const Node& node) {
             if (auto toY = fields.Optional("toY")) piece.toY = reader.Number(*toY, 0);
             piece.time = reader.Positive(fields.Required("time"));
             break;
+        case PieceKind::Door:
+            size();
+            height();
+            break;
+        case PieceKind::ToggleCollider:
+            piece.opens = word("opens");
+            break;
+        case PieceKind::Socket:
+        case PieceKind::ItemSpot:
+            piece.item = reader.Text(fields.Required("item"));
+            break;
+        case PieceKind::HandPickup:
+            piece.hand = reader.Text(fields.Required("hand"));
+            break;
+        case PieceKind::Scanner:
+            piece.opens = word("opens");
+            if (auto power = fields.Optional("power")) piece.power = reader.Word(*power);
+            piece.time = reader.Positive(fields.Required("time"));
+            break;
+        case PieceKind::PullableBox:
+            break;
+        case PieceKind::Chest:
+            if (auto holds = fields.Optional("holds")) piece.holds = reader.Word(*holds);
+            break;
+        case PieceKind::Rope:
+            facing(false);
+            break;
     }
     fields.RejectOthers("a " + std::string(KindName(piece.kind)));
     return piece;
+}
+
+// Every piece named by another is in the room and of the kind the naming field needs.
+void CheckReferences(const Reader& reader, const std::vector<Node>& nodes, const std::vector<Piece>& pieces) {
+    std::map<std::string, PieceKind> kinds;
+    std::set<std::string> held;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].id.empty()) continue;
+        if (!kinds.emplace(pieces[i].id, pieces[i].kind).second) {
+            Reader::Object fields(reader, nodes[i]);
+            reader.Fail(fields.Required("id"), "another piece of this room has this ID");
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::pair<const char*, PieceKind> references[] = {
+            {"opens", PieceKind::Door}, {"power", PieceKind::Socket}, {"holds", PieceKind::ItemSpot}};
+        for (auto [key, kind] : references) {
+            Reader::Object fields(reader, nodes[i]);
+            std::optional<Node> reference = fields.Optional(key);
+            if (!reference) continue;
+            const std::string& id = reference->value.get_ref<const std::string&>();
+            auto found = kinds.find(id);
+            if (found == kinds.end() || found->second != kind)
+                reader.Fail(*reference, std::string("names no ") + KindName(kind) + " of this room");
+            if (kind == PieceKind::ItemSpot && !held.insert(id).second)
+                reader.Fail(*reference, "another chest holds this item spot");
+        }
+    }
 }
 
 // The piece must lie inside the room, its far end too for a moving platform.
@@ -278,6 +355,7 @@ RoomDescription ReadRoom(const Reader& reader, const Node& node, int width) {
             reader.Fail(element, std::string("a room has one ") + KindName(piece.kind));
         room.pieces.push_back(piece);
     }
+    CheckReferences(reader, pieces, room.pieces);
     for (auto [count, kind] :
          {std::pair{starts, PieceKind::Start}, std::pair{checkpoints, PieceKind::Checkpoint},
           std::pair{gates, PieceKind::Gate}}) {

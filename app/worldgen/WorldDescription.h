@@ -17,7 +17,16 @@ enum class PieceKind {
     Ladder,
     ForceGround,
     ForceVolume,
-    MovingPlatform
+    MovingPlatform,
+    Door,
+    ToggleCollider,
+    Socket,
+    Scanner,
+    PullableBox,
+    ItemSpot,
+    HandPickup,
+    Chest,
+    Rope,
 };
 
 struct GridCell {
@@ -27,16 +36,22 @@ struct GridCell {
 
 struct Piece {
     PieceKind kind = PieceKind::Block;
-    GridCell at;          // the piece's first cell
-    float y = 0;          // height of the surface it stands on
+    std::string id;  // for other pieces of its room to name; a chest's or item spot's keys its saved state
+    GridCell at;     // the piece's first cell
+    float y = 0;     // height of the surface it stands on
     GridCell size{1, 1};  // cells across and forward; a gate's is its door
     float height = 1;
     Facing facing = Facing::North;  // a start's view, a ladder's climber, a push's direction
     float force = 0;
     bool removeGravity = false;
-    GridCell to;     // a moving platform's far end
-    float toY = 0;   // its far end's height
-    float time = 1;  // seconds of one pass
+    GridCell to;        // a moving platform's far end
+    float toY = 0;      // its far end's height
+    float time = 1;     // seconds of a platform's pass, or of a scanner's scan
+    std::string opens;  // the door a toggle collider or scanner opens
+    std::string power;  // the socket that powers a scanner
+    std::string holds;  // the item spot a chest releases
+    std::string item;   // the item asset a socket takes or an item spot gives
+    std::string hand;   // the grab-hand asset a hand pickup gives
 };
 
 struct RoomDescription {

@@ -1,5 +1,6 @@
 #include "app/worldgen/WorldGenerator.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -58,19 +59,45 @@ std::string SceneText(const WorldDescription& world) {
         const RoomDescription& room = world.rooms[i];
         const RoomContext context{world, "room" + std::to_string(i + 1), RoomAssetPath(world, i)};
         scene.Add(context.id, room.name, "world", SceneObjects::At({0, 0, double(origin)}));
-        for (size_t p = 0; p < room.pieces.size(); ++p)
-            AddPiece(scene, context, room.pieces[p], p + 1);
+        std::set<std::string> held;
+        for (const Piece& piece : room.pieces)
+            held.insert(piece.holds);
+        for (size_t p = 0; p < room.pieces.size(); ++p) {
+            const Piece& piece = room.pieces[p];
+            AddPiece(scene, context, piece, p + 1, piece.kind == PieceKind::ItemSpot && held.count(piece.id));
+        }
         origin += room.length;
     }
     return scene.Text();
 }
 
+bool IsSaved(const Piece& piece) {
+    return piece.kind == PieceKind::Chest || piece.kind == PieceKind::ItemSpot;
+}
+
+// A chest's or item spot's saved state: its use, or its item taken.
+std::string SavedPieceID(const RoomDescription& room, const Piece& piece) {
+    return room.id + "_" + piece.id;
+}
+
 void AddWorldAssets(GeneratedFiles& files, const WorldDescription& world, bool first) {
-    Json rooms = Json::array();
+    Json rooms = Json::array(), items = Json::array(), creators = Json::array(), interacts = Json::array();
+    auto addItem = [&](const std::string& item) {
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    };
     int origin = 0;
     for (size_t i = 0; i < world.rooms.size(); ++i) {
         const RoomDescription& room = world.rooms[i];
         rooms.push_back(RoomAssetPath(world, i));
+        for (const Piece& piece : room.pieces) {
+            if (!piece.item.empty()) addItem(piece.item);
+            if (!IsSaved(piece)) continue;
+            const std::string path = PieceStatePath(RoomAssetPath(world, i), piece.id);
+            const bool chest = piece.kind == PieceKind::Chest;
+            (chest ? interacts : creators).push_back(path);
+            files[ResourceFile(path)] = AssetText(chest ? "InteractDataQXNew" : "StateDataQXNew",
+                                                  {{"ID", SavedPieceID(room, piece)}});
+        }
         files[ResourceFile(RoomAssetPath(world, i))] =
             AssetText("RoomDataQXNew", {{"ID", room.id},
                                         {"Name", room.name},
@@ -79,9 +106,13 @@ void AddWorldAssets(GeneratedFiles& files, const WorldDescription& world, bool f
                                         {"ScenePosition", ToJson({0, 0, double(origin)})}});
         origin += room.length;
     }
-    files[ResourceFile(WorldAssetPath(world))] =
-        AssetText("WorldDataQXNew",
-                  {{"ID", world.id}, {"Name", world.name}, {"Datas", rooms}, {"DefaultUnlock", first}});
+    files[ResourceFile(WorldAssetPath(world))] = AssetText("WorldDataQXNew", {{"ID", world.id},
+                                                                              {"Name", world.name},
+                                                                              {"Datas", rooms},
+                                                                              {"Items", items},
+                                                                              {"ItemCreators", creators},
+                                                                              {"SaveDatas", interacts},
+                                                                              {"DefaultUnlock", first}});
     files[SceneFile(world)] = SceneText(world);
 }
 
@@ -100,6 +131,10 @@ GeneratedFiles GenerateWorlds(const std::vector<WorldDescription>& worlds) {
             if (!ids.insert(room.id).second)
                 throw std::invalid_argument("the ID \"" + room.id +
                                             "\" is used twice among the worlds and rooms");
+            for (const Piece& piece : room.pieces) {
+                if (IsSaved(piece) && !ids.insert(SavedPieceID(room, piece)).second)
+                    throw std::invalid_argument("the ID \"" + SavedPieceID(room, piece) + "\" is used twice");
+            }
         }
         AddWorldAssets(files, world, list.empty());
         list.push_back(WorldAssetPath(world));

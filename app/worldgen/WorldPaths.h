@@ -12,6 +12,10 @@ inline std::string WorldAssetPath(const WorldDescription& world) {
 inline std::string RoomAssetPath(const WorldDescription& world, size_t index) {
     return WorldAssetPath(world) + "/Room" + std::to_string(index + 1);
 }
+// The saved state of a room's chest or item spot.
+inline std::string PieceStatePath(const std::string& roomAssetPath, const std::string& pieceId) {
+    return roomAssetPath + "_" + pieceId;
+}
 inline const char* kWorldListPath = "Datas/_List/Worlds";
 
 inline std::string ResourceFile(const std::string& resourcePath) {
