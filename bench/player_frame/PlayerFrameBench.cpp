@@ -127,16 +127,20 @@ void BM_PlayerFrame(benchmark::State& state) {
         return;
     }
     float angle = 0;
-    for (auto _ : state) {
+    const auto walk = [&] {
         angle += 0.05f;  // a circle of about 2 m at walking speed
         ZemExtension::ControlPositionJoyStick::OnChangeMoveInput().Raise(
             Vector2{-std::sin(angle), std::cos(angle)});
         scene.engine.Step(kFrame);
-    }
-    state.counters["in range"] = double(scene.sensor->GetInteractable().size());
+    };
+    for (auto _ : state)
+        walk();
+    // One more frame, untimed, to show the player still walks: 0.1 m a frame at 5 m/s.
+    const Vector3 before = scene.player->transform().Position();
+    walk();
+    state.counters["step m"] = Vec3::Distance(before, scene.player->transform().Position());
     state.counters["grounded"] = scene.player->IsGrounded();
-    const Vector3 offset = scene.player->transform().Position() - kCentre;
-    state.counters["from centre"] = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+    state.counters["in range"] = double(scene.sensor->GetInteractable().size());
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
 
