@@ -1,6 +1,7 @@
 #include "app/PlaySummary.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "game/core/Datas/ListWorldDataQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
 #include "game/core/Managers/GameplayManagerQXNew.h"
@@ -26,5 +27,7 @@ std::string PlaySummary(int errors) {
     } else {
         summary += "; no player";
     }
+    // 0 while a pausing screen is still open.
+    summary += engine::Format("; time scale: {0}", engine::Time::TimeScale());
     return summary + "; errors: " + std::to_string(errors);
 }

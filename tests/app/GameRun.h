@@ -22,11 +22,11 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Stopped after a minute should it hang.
+// Stopped after three minutes should it hang (a window run under a sanitizer is slow).
 inline RunResult RunGame(const std::vector<std::string>& args) {
     namespace fs = std::filesystem;
     const fs::path outputFile = fs::temp_directory_path() / ("parkour_output_" + std::to_string(getpid()));
-    std::vector<std::string> command = {"timeout", "60", PARKOUR_EXECUTABLE};
+    std::vector<std::string> command = {"timeout", "180", PARKOUR_EXECUTABLE};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : command)
