@@ -5,6 +5,7 @@
 // player then stays still.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +23,7 @@
 #include "game/core/GamePlay/BigMoneyNew.h"
 #include "game/core/GamePlay/EventVariableQXNew.h"
 #include "game/core/GamePlay/HealthNew.h"
+#include "game/player/Character/ActionType.h"
 #include "game/player/Character/CharacterGraphicQXNew.h"
 #include "game/player/Character/PlayerConfigQXNew.h"
 #include "game/player/Character/PlayerSoundConfigQXNew.h"
@@ -143,21 +145,60 @@ public:
     void OnChangeHolding();
 
     // Actions, damage and life
+    BigMoneyNew damage;             // of one hit, from the level table
+    int attackComb = 0;             // the combo step
+    float lastTimeAttack = 0;       // game time of the last attack hit
+    float lastTimePressAction = 0;  // game time of the last action press
     bool IsInvincible = false;
+    bool boostSpeed = false;
+    bool boostDamage = false;
+    bool boostDefense = false;
+    bool boostEXP = false;
     engine::Event<bool> OnDie;  // whether a revive is offered
     // Asked by the HUD's button: flips auto-attack and answers the new state.
     inline static std::function<bool()> OnAutoAttack;
     static engine::Event<>& OnDead();
+    static engine::Event<>& OnRevive();
     // (maximum health, damage) of a new level, and at start.
     static engine::Event<const BigMoneyNew&, const BigMoneyNew&>& OnChangeStats();
     static engine::Event<bool>& OnBoostEXP();  // the experience boost starts or ends
     static engine::Event<bool>& OnBoostDamage();
     static engine::Event<bool>& OnBoostSpeed();
     static engine::Event<bool>& OnBoostDefense();
-    void ReviveNew() { IsAlive = true; }
+
+    // Not in a ledge climb and no action animation running.
+    bool CanAction() const;
+    // Acts on the nearest usable interactable when grounded, the gate is open and CanAction;
+    // the gate is only read here and re-arms on the hit of an attack or of the last combo step.
+    void CheckAction();
+    // Faces target when given, then the animator runs onStart on the clip's start event and
+    // callback on its hit event.
+    void Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                std::function<void()> onStart);
+    void TryAttack();
+    void IncreaseAttackCombo();
+    // Turns the visual root to face target horizontally.
+    void Look(const engine::Transform& target);
+    BigMoneyNew GetAttackDamage() const;
+    // id: the attacker's, reported when the hit kills. Nothing on a dead or invincible player.
+    void TakeDamage(const BigMoneyNew& amount, const std::string& id);
+    void Die(const std::string& killby);
+    // The caller places the player afterwards.
+    void ReviveNew();
+    void ActiveIfAlive();
+    void Deactive();
     // Re-reads what the player keeps from saved data; nothing is kept yet.
     void UpdateData() {}
-    void ToggleShield(bool on) { IsInvincible = on; }
+    // The hit points start again at the new maximum.
+    void ChangeStats(const BigMoneyNew& maxHealth, const BigMoneyNew& newDamage);
+    void ToggleShield(bool active);
+    // The new state.
+    bool ToggleAutoAttack();
+    void ToggleView(bool isTps);
+    void BoostSpeed(bool on);
+    void BoostDamage(bool on);
+    void BoostDefense(bool on);
+    void BoostEXP(bool on);
     // The HUD\'s hand buttons shoot through here.
     void FireGrabPack(GrabArmNew& arm) { arm.Fire(); }
 
