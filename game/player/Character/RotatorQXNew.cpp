@@ -42,7 +42,7 @@ void RotatorQXNew::ToggleView(bool isThirdPerson) {
     isTPS = isThirdPerson;
     // A pitch allowed in the other view may be too steep for this one.
     targetAngle.x = engine::Mathf::Clamp(targetAngle.x, minAngleX, MaxAngle());
-    if (const GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins())
+    if (const GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins(); gameplay && gameplay->configs)
         transform().SetLocalPosition(gameplay->GetViewConfig(isThirdPerson).CFTLocalPosition);
 }
 
