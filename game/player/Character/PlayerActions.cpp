@@ -61,6 +61,8 @@ void PlayerQXNew::CheckAction() {
     if (!mover || !mover->isGrounded() || !delayFullComb.CanCall() || !CanAction()) return;
     InteractableObjectQXNew* nearest = attacker ? attacker->GetNearestObject() : nullptr;
     if (!nearest) return;
+    // Brings the needed item from the backpack to the hand when the player has one.
+    if (nearest->RequireItem && storage) storage->HoldIfContain(*nearest->RequireItem);
     const ActionType type = nearest->ActionType;
     engine::Ref<InteractableObjectQXNew> target(*nearest);
     auto hit = [this, type, target] {
