@@ -1,22 +1,6 @@
 #include "game/player/Item/BackPackQXNew.h"
 
-#include "game/core/Managers/GameplayManagerQXNew.h"
-#include "modules/zem/Packages/Audio/AudioManager.h"
-#include "modules/zem/Prefs/Vibrator.h"
-
-namespace {
-
-void PlayCollectSound() {
-    const GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins();
-    if (!gameplay || !gameplay->configs || !gameplay->configs->Audio) return;
-    if (auto* audio = ZemExtension::AudioManager::Ins()) audio->PlaySFX(gameplay->configs->Audio->Collect);
-}
-
-}  // namespace
-
-engine::Vector3 BackPackQXNew::CollectPosition() const {
-    return {0, distance * static_cast<float>(collectedItems.size()), 0};
-}
+#include "game/player/Item/CollectFeedback.h"
 
 engine::Vector3 BackPackQXNew::StackPosition(const ItemQXNew& item, size_t index) const {
     const engine::Vector3 pose = item.backPackConfig.Position;
@@ -24,8 +8,7 @@ engine::Vector3 BackPackQXNew::StackPosition(const ItemQXNew& item, size_t index
 }
 
 void BackPackQXNew::Collect(ItemQXNew& item) {
-    ZemExtension::Vibrator::SoftVibrate();
-    PlayCollectSound();
+    PlayCollectFeedback();
     OnCollectItem.Raise();
     item.transform().SetParent(&Slot(), true);
     item.transform().SetLocalScale(item.backPackConfig.Scale);

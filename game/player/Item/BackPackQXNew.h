@@ -22,8 +22,6 @@ public:
 
     const std::vector<engine::Ref<ItemQXNew>>& CollectedItems() const { return collectedItems; }
     bool CanPop() const { return !collectedItems.empty(); }
-    // Where the next item lands, in the slot's space.
-    engine::Vector3 CollectPosition() const;
 
     // With a buzz and the collect sound: the item jumps onto the top of the stack.
     void Collect(ItemQXNew& item);
