@@ -43,6 +43,7 @@
 #include "game/player/Input/UIRaycastClickHandlerNew.h"
 #include "game/player/Item/BackPackQXNew.h"
 #include "game/player/Item/ItemAttachmentQXNew.h"
+#include "game/player/Item/ItemCreatorQXNew.h"
 #include "game/player/Item/ItemHolderQXNew.h"
 #include "game/player/Item/ItemIconQXNew.h"
 #include "game/player/Item/ItemQXNew.h"
@@ -79,6 +80,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<InteractableColliderNew>("InteractableColliderNew");
     engine::TypeRegistry::RegisterType<ItemAttachmentQXNew>("ItemAttachmentQXNew");
+    engine::TypeRegistry::RegisterType<ItemCreatorQXNew>("ItemCreatorQXNew");
     engine::TypeRegistry::RegisterType<ItemHolderQXNew>("ItemHolderQXNew");
     engine::TypeRegistry::RegisterType<ItemIconQXNew>("ItemIconQXNew");
     engine::TypeRegistry::RegisterType<ItemQXNew>("ItemQXNew");

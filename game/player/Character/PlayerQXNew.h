@@ -144,6 +144,12 @@ public:
     void OnChangeModel(CharacterModelQXNew& model);
     void OnChangeHolding();
 
+    // Carried items
+    // With the collect buzz and sound, into the hand or onto the back.
+    void Collect(ItemQXNew& item);
+    // The living player's held item attacks the boss.
+    void Attack(BossQXNew& boss);
+
     // Actions, damage and life
     BigMoneyNew damage;             // of one hit, from the level table
     int attackComb = 0;             // the combo step
