@@ -31,9 +31,12 @@
 #include "game/player/GrabPack/GrabHandAnimatorNew.h"
 #include "game/player/GrabPack/GrabHandNew.h"
 #include "game/player/GrabPack/GrabPackNew.h"
+#include "game/player/GrabPack/HandScannerNew.h"
 #include "game/player/GrabPack/InteractableColliderNew.h"
+#include "game/player/GrabPack/PowerSourceNew.h"
 #include "game/player/GrabPack/PullableBoxNew.h"
 #include "game/player/GrabPack/RobotArmNew.h"
+#include "game/player/GrabPack/RopeSwingingNew.h"
 #include "game/player/GrabPack/RotateToPlaneNew.h"
 #include "game/player/GrabPack/ToggleColliderNew.h"
 #include "game/player/Input/GameInputNew.h"
@@ -76,6 +79,7 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<GrabHandAnimatorNew>("GrabHandAnimatorNew");
     engine::TypeRegistry::RegisterType<GrabHandNew>("GrabHandNew");
     engine::TypeRegistry::RegisterType<GrabPackNew>("GrabPackNew");
+    engine::TypeRegistry::RegisterType<HandScannerNew>("HandScannerNew");
     engine::TypeRegistry::RegisterType<HatManagerQXNew>("HatManagerQXNew");
     engine::TypeRegistry::RegisterType<InputManagerQXNew>("InputManagerQXNew");
     engine::TypeRegistry::RegisterType<InteractableColliderNew>("InteractableColliderNew");
@@ -95,8 +99,10 @@ void RegisterPlayerTypes() {
     engine::TypeRegistry::RegisterType<PlayerQXNew>("PlayerQXNew");
     engine::TypeRegistry::RegisterType<PlayerSoundConfigQXNew>("PlayerSoundConfigQXNew");
     engine::TypeRegistry::RegisterType<PlayerTriggerManagerQXNew>("PlayerTriggerManagerQXNew");
+    engine::TypeRegistry::RegisterType<PowerSourceNew>("PowerSourceNew");
     engine::TypeRegistry::RegisterType<PullableBoxNew>("PullableBoxNew");
     engine::TypeRegistry::RegisterType<RobotArmNew>("RobotArmNew");
+    engine::TypeRegistry::RegisterType<RopeSwingingNew>("RopeSwingingNew");
     engine::TypeRegistry::RegisterType<RotateToPlaneNew>("RotateToPlaneNew");
     engine::TypeRegistry::RegisterType<RotatorQXNew>("RotatorQXNew");
     engine::TypeRegistry::RegisterType<SCharacter::SCharacterControllerConfigNew>(

@@ -151,6 +151,8 @@ void GrabArmNew::ReturnHand() {
 bool GrabArmNew::CanInteract(HandColliderNew* collider) {
     if (!collider || !collider->Interactable) return false;
     const GrabHandNew* current = hand.Get();
+    const ItemHolderQXNew* holder = current ? current->holder.Get() : nullptr;
+    if (collider->requireItem && !(holder && holder->IsHolding(*collider->requireItem))) return false;
     if (collider->requireHand &&
         (!current || !current->Data || !current->Data->HasSameID(*collider->requireHand))) {
         return false;

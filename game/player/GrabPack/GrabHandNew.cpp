@@ -81,7 +81,10 @@ void GrabHandNew::ReturnBack(engine::Transform& target, std::function<void()> fi
 
 engine::Routine GrabHandNew::IEReturnBack(engine::Ref<engine::Transform> target,
                                           std::function<void()> finish) {
-    if (GrabHandAnimatorNew* hand = animator_.Get()) hand->SwitchState(HandAnimationState::Returning);
+    // A carrying hand keeps its grip on the way back.
+    if (GrabHandAnimatorNew* hand = animator_.Get(); hand && !IsCarrying()) {
+        hand->SwitchState(HandAnimationState::Returning);
+    }
     for (;;) {
         co_await engine::WaitForEndOfFrame{};
         const engine::Transform* slot = target.Get();
@@ -91,7 +94,7 @@ engine::Routine GrabHandNew::IEReturnBack(engine::Ref<engine::Transform> target,
         transform().SetPosition(engine::Vec3::Lerp(transform().Position(), slot->Position(), step));
         transform().SetRotation(engine::Quat::Lerp(transform().Rotation(), slot->Rotation(), step));
     }
-    if (GrabHandAnimatorNew* hand = animator_.Get()) hand->Back();
+    if (GrabHandAnimatorNew* hand = animator_.Get(); hand && !IsCarrying()) hand->Back();
     transform().SetParent(target.Get(), false);
     transform().SetLocalPosition(engine::Vec3::zero);
     transform().SetLocalRotation(engine::Quat::identity);

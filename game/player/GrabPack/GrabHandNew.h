@@ -17,6 +17,7 @@
 #include "game/core/Toggler/TogglerGroupNew.h"
 #include "game/player/GrabPack/FollowLineNew.h"
 #include "game/player/GrabPack/GrabHandAnimatorNew.h"
+#include "game/player/Item/ItemHolderQXNew.h"
 #include "modules/zem/Animations/SpringAnimation.h"
 #include "modules/zem/Pool/RecyclableObject.h"
 
@@ -28,6 +29,7 @@ public:
     std::shared_ptr<GrabHandDataQXNew> Data;
     float moveSpeed = 30;                                 // units per second
     float moveBackSpeed = 10;                             // fraction of the way back per second
+    engine::Ref<ItemHolderQXNew> holder;                  // what the hand carries
     std::shared_ptr<engine::Template> connectLinePrefab;  // a FollowLineNew
     engine::Ref<ZemExtension::SpringAnimation> equipAnimation;
     bool isElectric = false;
@@ -65,6 +67,7 @@ public:
         v.Field("Data", Data);
         v.Field("moveSpeed", moveSpeed);
         v.Field("moveBackSpeed", moveBackSpeed);
+        v.Field("holder", holder);
         v.Field("connectLinePrefab", connectLinePrefab);
         v.Field("equipAnimation", equipAnimation);
         v.Field("isElectric", isElectric);
@@ -75,6 +78,7 @@ private:
     engine::Routine IEReturnBack(engine::Ref<engine::Transform> target, std::function<void()> finish);
     engine::Routine IEElectric(float time);
     void SetElectricVisual(bool on);
+    bool IsCarrying() const { return holder && holder->IsHoldingItem(); }
 
     engine::Ref<GrabHandAnimatorNew> animator_;
     engine::Tween moveTween_;

@@ -6,6 +6,7 @@
 void HandColliderNew::OnFinishInteraction(GrabArmNew& arm) {
     GrabHandNew* hand = arm.hand.Get();
     if (!hand) return;
+    if (ItemHolderQXNew* holder = hand->holder.Get(); holder && requireItem) holder->ClearItems();
     hand->UnFollow();
 }
 

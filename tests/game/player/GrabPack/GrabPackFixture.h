@@ -158,6 +158,8 @@ private:
         hand.moveBackSpeed = 10;
         hand.connectLinePrefab = line;
         engine::GameObject::Create("Fingers", &root->transform())->AddComponent<GrabHandAnimatorNew>();
+        hand.holder =
+            &engine::GameObject::Create("Grip", &root->transform())->AddComponent<ItemHolderQXNew>();
         data->Prefab = std::make_shared<engine::Template>(std::move(root));
         return data;
     }

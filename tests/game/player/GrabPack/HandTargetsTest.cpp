@@ -10,6 +10,7 @@
 #include "game/player/GrabPack/ElectricityTransmitterNew.h"
 #include "game/player/GrabPack/InteractableColliderNew.h"
 #include "game/player/GrabPack/PullableBoxNew.h"
+#include "game/player/GrabPack/RopeSwingingNew.h"
 #include "game/player/GrabPack/ToggleColliderNew.h"
 #include "tests/game/player/GrabPack/GrabPackFixture.h"
 #include "tests/support/VectorAsserts.h"
@@ -274,6 +275,29 @@ TEST_F(HandTargetsTest, AToggleColliderWorksOnceAndFreesItsLockObjectOnlyOnceOpe
     PressKeys({engine::KeyCode::I});
     EXPECT_TRUE(first.Interactable);
     EXPECT_FALSE(door.isOpen);  // closed at once
+}
+
+TEST_F(HandTargetsTest, ARopeIsGrabbedOnTheSideFacingTheHand) {
+    struct Case {
+        const char* name;
+        float ropeYaw;  // degrees; the hand sits on the rope's -z side at yaw 0
+        const char* grabbed;
+    };
+    const Case cases[] = {
+        {"hand behind the rope", 0, "Back"},
+        {"hand in front of the rope", 180, "Front"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& rope = Target<RopeSwingingNew>();
+        rope.transform().SetRotation(engine::Quat::Euler({0, c.ropeYaw, 0}));
+        rope.forwardActionPoint = &GameObject::Create("Front", &rope.transform())->transform();
+        rope.backwardActionPoint = &GameObject::Create("Back", &rope.transform())->transform();
+        rope.Prepare(Left(), engine::RaycastHit{});
+        EXPECT_EQ(rope.actionPoint->Name(), c.grabbed);
+        engine::Destroy(&rope.gameObject());
+        Step();
+    }
 }
 
 }  // namespace
