@@ -137,6 +137,18 @@ TEST_F(GrabArmTest, AnAcceptedTargetGetsTheHandInItsStateAndKeepsItUntilItsRouti
     EXPECT_EQ(LeftHand().Animator()->CurrentState(), HandAnimationState::Idle);
 }
 
+TEST_F(GrabArmTest, ATargetThatStopsAcceptingDuringTheFlightIsOnlyHit) {
+    TestTarget& target = Target(5);
+    InitWithHands();
+    Step();
+    Left().Fire();
+    EXPECT_EQ(target.prepared, 1);
+    target.accepts = false;  // say another arm took what it offered
+    StepUntilBack(Left());
+    EXPECT_EQ(target.interactions, 0);
+    EXPECT_EQ(Spark::spawned, 1);
+}
+
 TEST_F(GrabArmTest, ATargetCanSteerTheLandingToItsActionPoint) {
     TestTarget& target = Target(5);
     target.needFollowPointPosition = true;
