@@ -119,6 +119,7 @@ void PlayerQXNew::Awake() {
         *this, [this](engine::Vector2 input) { OnChangeMovementInput(input); });
     UITouchPanelQXNew::OnChangeInput().Subscribe(*this,
                                                  [this](engine::Vector2 input) { UpdateRotateInput(input); });
+    DataManagerQXNew::OnChangeView().Subscribe(*this, [this](bool isTps) { ToggleView(isTps); });
     DataManagerQXNew::OnChangeUsingSkin().Subscribe(*this,
                                                     [this](const std::shared_ptr<SkinDataQXNew>& skin) {
                                                         if (skin) ChangeSkin(*skin);
@@ -128,11 +129,30 @@ void PlayerQXNew::Awake() {
     });
     mover->OnStartClimb.Subscribe(*this, [this] { StartClimb(); });
     mover->OnFinishClimb.Subscribe(*this, [this] { EndClimb(); });
+    OnAutoAttack = [this] { return ToggleAutoAttack(); };
+    changeStatsToken_ =
+        OnChangeStats().Subscribe(*this, [this](const BigMoneyNew& maxHealth, const BigMoneyNew& newDamage) {
+            ChangeStats(maxHealth, newDamage);
+        });
+    OnBoostSpeed().Subscribe(*this, [this](bool on) { BoostSpeed(on); });
+    OnBoostDamage().Subscribe(*this, [this](bool on) { BoostDamage(on); });
+    OnBoostDefense().Subscribe(*this, [this](bool on) { BoostDefense(on); });
+    OnBoostEXP().Subscribe(*this, [this](bool on) { BoostEXP(on); });
+}
+
+// Only the stats stop; the other subscriptions stay while disabled.
+void PlayerQXNew::OnDisable() {
+    OnChangeStats().Unsubscribe(changeStatsToken_);
+}
+
+void PlayerQXNew::OnDestroy() {
+    if (!partsMissing_) OnAutoAttack = nullptr;
 }
 
 void PlayerQXNew::Start() {
     ToggleShield(false);
     if (partsMissing_) return;
+    if (const DataManagerQXNew* data = DataManagerQXNew::Ins()) ToggleView(data->IsTPS());
     if (const AppRemoteDatasQXNew* remote = AppRemoteDatasQXNew::Ins()) autoAttack = remote->AutoAttack;
     StartRoutine(PlayLevelSounds());
 }
@@ -197,6 +217,7 @@ void PlayerQXNew::Update() {
 
     if (IsAlive) {
         if (!mover->isGrounded()) SetCrouch(false);
+        if (!mover->isMoving() && autoAttack) CheckAction();
         UpdateFlyVelocity();
         mover->Check();
         CheckDeadGround();
@@ -223,6 +244,14 @@ void PlayerQXNew::ReadActionInput() {
     if (engine::Input::GetKeyDown(engine::KeyCode::C)) SetCrouch(!isCrouching);
     if (engine::Input::GetKeyDown(engine::KeyCode::F)) SetSpeedUp(!IsSpeedUp);
     if (Pressed("Jump", &InputData::IsPressDown)) Jump();
+    // A press not taken at once (gate closed, animation running) is retried for a while.
+    const float now = engine::Time::GameTime();
+    if (Pressed("Action", &InputData::IsPressDown)) {
+        lastTimePressAction = now;
+        CheckAction();
+    } else if (now < lastTimePressAction + actionBufferTime) {
+        CheckAction();
+    }
 }
 
 void PlayerQXNew::UpdateFlyVelocity() {

@@ -116,6 +116,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // On a flying vehicle (the jetpack).
     bool IsFlying() const { return graphic && graphic->HasVehicle() && graphic->CurrentVehicle()->IsFly; }
@@ -151,10 +153,10 @@ public:
     void Attack(BossQXNew& boss);
 
     // Actions, damage and life
-    BigMoneyNew damage;             // of one hit, from the level table
-    int attackComb = 0;             // the combo step
-    float lastTimeAttack = 0;       // game time of the last attack hit
-    float lastTimePressAction = 0;  // game time of the last action press
+    BigMoneyNew damage;                 // of one hit, from the level table
+    int attackComb = 0;                 // the combo step
+    float lastTimeAttack = 0;           // game time of the last attack hit
+    float lastTimePressAction = -1e9f;  // game time of the last action press (long ago: none yet)
     bool IsInvincible = false;
     bool boostSpeed = false;
     bool boostDamage = false;
@@ -227,5 +229,6 @@ private:
                             engine::RaycastHit& hit, engine::LayerMask layerMask) const;
 
     bool partsMissing_ = false;
+    engine::EventToken changeStatsToken_;
     engine::Tween ropeTween_;
 };

@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerActionsTest, TheComboStepPicksTheParticleAndStepsOnlyWithinTheBuffer) {
     PlayerQXNew& player = Player();
+    player.autoAttack = false;  // no hits but those asked for
     player.comboBufferTime = 1;
     player.attackComb = 1;
     player.CheckAction();
