@@ -18,6 +18,7 @@
 #include "game/core/Datas/GameConfigsQXNew.h"
 #include "game/core/GamePlay/Attackable/RendererEffectorNew.h"
 #include "game/core/GamePlay/Map/InteractableObjectQXNew.h"
+#include "game/player/Input/InputManagerQXNew.h"
 #include "tests/game/core/Managers/BootFixture.h"
 #include "tests/game/player/Character/HumanoidFixture.h"
 
@@ -117,6 +118,13 @@ protected:
         ASSERT_TRUE(done());
     }
 
+    // One frame with the action button pressed down.
+    void Press() {
+        if (!InputManagerQXNew::Ins()) GameObject::Create("Input")->AddComponent<InputManagerQXNew>();
+        InputManagerQXNew::Ins()->GetInputData("Action").IsPressDown = true;
+        Step();
+    }
+
     std::vector<std::string> Sent(const std::string& name) const {
         std::vector<std::string> sent;
         for (const auto& line : ReadJsonLines(engine::LocalAnalytics::FileName)) {
@@ -168,6 +176,72 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"ClickMidCombo", ActionType::Click, 3, {}, 0},
                       GateCase{"ClickOnTheLastComboStep", ActionType::Click, 1, {}, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct BufferCase {
+    const char* name;
+    float actionBufferTime;
+    bool secondAction;  // the press made during the first action is kept until the gate opens
+};
+
+class PressBufferTest : public PlayerActionsTest, public ::testing::WithParamInterface<BufferCase> {};
+
+TEST_P(PressBufferTest, APressRefusedDuringAnActionIsRetriedForTheBufferTime) {
+    const BufferCase& c = GetParam();
+    PlayerQXNew& player = Player();
+    player.autoAttack = false;
+    player.actionBufferTime = c.actionBufferTime;
+    Press();
+    ASSERT_TRUE(Animator().IsDoingAction());
+    StepSeconds(0.1);
+    Press();  // refused: the first action still runs
+    StepSeconds(2);
+    ASSERT_EQ(target->uses.size(), c.secondAction ? 2u : 1u);
+    if (c.secondAction) {
+        EXPECT_GT(target->uses[1] - target->uses[0], 0.5f) << "after the gate's delay";
+    }
+}
+
+// The hit comes 0.3 s into the action and the gate then stays shut for 0.5 s, so a press 0.1 s
+// in needs a buffer of more than 0.7 s.
+INSTANTIATE_TEST_SUITE_P(Buffers, PressBufferTest,
+                         ::testing::Values(BufferCase{"OutlastsTheGate", 1, true},
+                                           BufferCase{"EndsBeforeTheGateOpens", 0.3f, false},
+                                           BufferCase{"None", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AutoCase {
+    const char* name;
+    bool askedOn;  // the HUD's button turns it on, else it stays off
+    bool moving;
+    bool hits;
+};
+
+class AutoAttackTest : public PlayerActionsTest, public ::testing::WithParamInterface<AutoCase> {};
+
+TEST_P(AutoAttackTest, AutoAttackHitsWhileStandingStillWithoutAPress) {
+    const AutoCase& c = GetParam();
+    PlayerQXNew& player = Player();
+    player.autoAttack = false;
+    if (c.askedOn) {
+        ASSERT_TRUE(PlayerQXNew::OnAutoAttack);
+        EXPECT_TRUE(PlayerQXNew::OnAutoAttack()) << "the answer is the new state";
+    }
+    for (int i = 0; i < 120; ++i) {
+        if (c.moving) player.OnChangeMovementInput({0, 1});
+        Step();
+    }
+    if (c.hits) {
+        EXPECT_GE(target->uses.size(), 2u) << "one hit after another, the gate between them";
+    } else {
+        EXPECT_TRUE(target->uses.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Auto, AutoAttackTest,
+                         ::testing::Values(AutoCase{"OnStandingStill", true, false, true},
+                                           AutoCase{"OnMoving", true, true, false},
+                                           AutoCase{"Off", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerActionsTest, TheComboStepPicksTheParticleAndStepsOnlyWithinTheBuffer) {
     PlayerQXNew& player = Player();
