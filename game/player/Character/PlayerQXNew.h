@@ -147,6 +147,9 @@ public:
     void OnChangeHolding();
 
     // Carried items
+    // The hand's item goes on the back, the pick-up action plays facing target, and on its hit
+    // the item is collected, then finish runs. Nothing while no action is possible.
+    void PickUp(ItemQXNew& item, const engine::Transform& target, std::function<void()> finish);
     // With the collect buzz and sound, into the hand or onto the back.
     void Collect(ItemQXNew& item);
     // The living player's held item attacks the boss.

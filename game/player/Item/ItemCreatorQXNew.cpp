@@ -24,12 +24,19 @@ void ItemCreatorQXNew::OnPlayerStay(PlayerQXNew& player) {
     if (!isActivated || isCollected || (lockData && lockData->IsUnlocked())) return;
     ItemQXNew* item = createdItem.Get();
     if (!item) return;
+    if (needCollectAction) {
+        const engine::Ref<ItemCreatorQXNew> self(this);
+        player.PickUp(*item, transform(), [self] {
+            if (ItemCreatorQXNew* spot = self.Get()) spot->OnCollect();
+        });
+        return;
+    }
     player.Collect(*item);
     OnCollect();
 }
 
 void ItemCreatorQXNew::OnCollect() {
-    // Counted once, whichever road reports it first (the player or a grab hand).
+    // Counted once: a pick-up action may end after a grab hand took the item, or twice over.
     if (isCollected) return;
     isCollected = true;
     if (lockData) lockData->Unlock();

@@ -18,6 +18,7 @@ public:
     std::shared_ptr<ZemExtension::LockedFeatureData> lockData;  // unlocked: collected
     std::shared_ptr<ItemDataQXNew> itemData;
     engine::Ref<engine::GameObject> guide;  // a pointer shown while the item waits
+    bool needCollectAction = false;         // the player plays its pick-up action
     engine::Ref<ItemQXNew> createdItem;
     bool isCollected = false;
 
@@ -32,6 +33,7 @@ public:
         v.Field("lockData", lockData);
         v.Field("itemData", itemData);
         v.Field("guide", guide);
+        v.Field("needCollectAction", needCollectAction);
         v.Field("createdItem", createdItem);
         v.Field("isCollected", isCollected);
     }
