@@ -15,6 +15,7 @@
 #include "game/core/GamePlay/Map/InteractableTriggerQXNew.h"
 #include "game/core/Managers/AppRemoteDatasQXNew.h"
 #include "game/core/Managers/DataManagerQXNew.h"
+#include "game/core/Managers/GameplayManagerQXNew.h"
 #include "game/player/Input/InputManagerQXNew.h"
 #include "game/screens/HUD/UITouchPanelQXNew.h"
 #include "modules/zem/Common/CastExtension.h"
@@ -154,12 +155,25 @@ void PlayerQXNew::Start() {
     if (partsMissing_) return;
     if (const DataManagerQXNew* data = DataManagerQXNew::Ins()) ToggleView(data->IsTPS());
     if (const AppRemoteDatasQXNew* remote = AppRemoteDatasQXNew::Ins()) autoAttack = remote->AutoAttack;
+    StartRoutine(SetUpGrabPack());
     StartRoutine(PlayLevelSounds());
+}
+
+// The arms restore their saved hands from the grab-hand list, so they wait for the data.
+engine::Routine PlayerQXNew::SetUpGrabPack() {
+    co_await engine::WaitUntil{[] {
+        const DataManagerQXNew* data = DataManagerQXNew::Ins();
+        return !data || data->IsLoaded;
+    }};
+    if (!grabPack) co_return;
+    // Fired hands fly free of the player, under the long-lived gameplay object.
+    GameplayManagerQXNew* gameplay = GameplayManagerQXNew::Ins();
+    grabPack->Init(*this, gameplay ? gameplay->transform() : transform());
 }
 
 engine::Routine PlayerQXNew::PlayLevelSounds() {
     while (true) {
-        co_await engine::WaitForSeconds(engine::Random::Range(kLevelSoundMinSeconds, kLevelSoundMaxSeconds));
+        co_await engine::WaitForSeconds{engine::Random::Range(kLevelSoundMinSeconds, kLevelSoundMaxSeconds)};
         const LevelNew* level = LevelNew::Ins();
         ZemExtension::AudioManager* audio = ZemExtension::AudioManager::Ins();
         if (level && audio) audio->PlaySFX(level->CurrentSound());

@@ -227,6 +227,7 @@ private:
     void UpdateAnimationState();
     void RefreshAnimatorSpeed();
     void PlayRandom(const PlayerSoundConfigQXNew::Clips& clips) const;
+    engine::Routine SetUpGrabPack();
     engine::Routine PlayLevelSounds();
     bool CapsuleCastToPoint(const engine::CharacterController& controller, engine::Vector3 targetPoint,
                             engine::RaycastHit& hit, engine::LayerMask layerMask) const;

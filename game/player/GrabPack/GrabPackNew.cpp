@@ -11,9 +11,10 @@ bool GrabPackNew::HasHand() const {
 }
 
 void GrabPackNew::Init(PlayerQXNew& player, engine::Transform& root) {
-    leftArm->Side = HandSide::Left;
-    rightArm->Side = HandSide::Right;
+    if (leftArm) leftArm->Side = HandSide::Left;
+    if (rightArm) rightArm->Side = HandSide::Right;
     for (GrabArmNew* arm : Arms()) {
+        if (!arm) continue;  // an arm left out of the pack is skipped
         arm->player = player;
         arm->root = root;
         arm->Init();
