@@ -308,7 +308,7 @@ TEST_F(GrabArmTest, ReEquippingSavesAtOnceAndSpawnsTheHandOnceTheLastPartHasScal
     EXPECT_TRUE(Left().gameObject().ActiveSelf());
     for (const auto& part : parts)
         EXPECT_EQ(part->LocalScale(), engine::Vec3::zero);
-    StepSeconds(0.25);  // three parts 0.1 s apart: the last has only just started
+    StepSeconds(0.25);  // the arm pieces scale in 0.1 s apart: the third has only just begun
     EXPECT_FALSE(Left().hand);
     EXPECT_EQ(parts[0]->LocalScale(), engine::Vec3::one);
     StepSeconds(0.1);
